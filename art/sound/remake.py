@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Remakes res/Sound from the scores and from foley.py: all of it, or the files named as arguments.
+
+Needs these Debian packages: python3 abcmidi fluidsynth fluid-soundfont-gm sox ffmpeg
+"""
+
+import math
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from array import array
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+sys.dont_write_bytecode = True
+import foley
+from foley import RATE
+
+HERE = Path(__file__).resolve().parent
+OUTPUT = HERE.parent.parent / "res" / "Sound"
+SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+CEILING = -2.5  # dB; the encoders overshoot a little
+LOOP_MARGIN = 2304  # samples: two MP3 frames
+
+
+def run(*command, feed=b""):
+    done = subprocess.run([str(word) for word in command], input=feed, capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"{command[0]} failed: {done.stderr.decode()}")
+    return done
+
+
+def ffmpeg(samples, channels, *options):
+    source = ("-f", "f32le", "-ar", RATE, "-ac", channels, "-i", "-")
+    return run("ffmpeg", "-y", *source, *options, feed=array("f", samples).tobytes())
+
+
+def sox(samples, channels, effects):
+    raw = ("-t", "f32", "-r", RATE, "-c", channels, "-")
+    gain = 0.25 / max(map(abs, samples))
+    feed = array("f", (gain * sample for sample in samples)).tobytes()
+    return array("f", run("sox", "-R", *raw, *raw, *effects.split(), feed=feed).stdout)
+
+
+def perform(score, number, reverb):
+    """One tune of an ABC file, in stereo, with three seconds for the last note to die away."""
+    with tempfile.TemporaryDirectory() as folder:
+        midi, raw = Path(folder, "tune.mid"), Path(folder, "tune.raw")
+        remarks = run("abc2midi", HERE / score, number, "-o", midi).stdout.decode()
+        if re.search("Error|Warning", remarks):
+            sys.exit(f"{score}: {remarks}")
+        run("fluidsynth", "-ni", "-R0", "-C0", "-r", RATE, "-Traw", "-Ofloat", "-F", raw, SOUND_FONT, midi)
+        return sox(array("f", raw.read_bytes()), 2, f"pad 0 3 highpass 45 reverb {reverb} 60 80 90 12 -4")
+
+
+def trim(samples, channels):
+    """Cuts the silence off both ends and fades the cut."""
+    peak = max(map(abs, samples))
+    first = next(i for i, sample in enumerate(samples) if abs(sample) > peak / 200)
+    last = next(i for i in reversed(range(len(samples))) if abs(samples[i]) > peak / 500)
+    kept = samples[first - first % channels : last - last % channels]
+    fade = len(kept) / 20
+    return [sample * min(1, (len(kept) - i) / fade) for i, sample in enumerate(kept)]
+
+
+def wrap(samples, seconds):
+    """Folds what rings on after a loop's last bar onto its first."""
+    length = 2 * round(seconds * RATE)
+    loop = samples[:length]
+    for i, sample in enumerate(samples[length:]):
+        loop[i] += sample
+    return loop
+
+
+@dataclass
+class Sound:
+    render: Callable
+    loudness: float  # LUFS: the average of a tune, the loudest 0.4 s of an effect
+    channels: int = 1
+    loops: bool = False
+
+
+def tune(score, loudness):
+    return Sound(lambda: trim(perform(score, 1, 55), 2), loudness, 2)
+
+
+def loop(score, loudness, seconds, reverb):
+    return Sound(lambda: wrap(perform(score, 1, reverb), seconds), loudness, 2, True)
+
+
+def cue(number, loudness, effects):
+    def render():
+        stereo = perform("cues.abc", number, 25)
+        mono = [left + right for left, right in zip(stereo[::2], stereo[1::2])]
+        return trim(sox(mono, 1, effects), 1)
+
+    return Sound(render, loudness)
+
+
+def noise(model, loudness):
+    return Sound(lambda: trim(sox(model(), 1, "pad 0 0.5 highpass 60 reverb 20 70 30 0 0 -8"), 1), loudness)
+
+
+# The game plays the loops and a few effects at a fraction of full volume, so those are made louder.
+# The buttons, heard a thousand times, are softer than the rest.
+SOUNDS = {
+    "bgm_title.mp3": tune("title.abc", -21),
+    "stageclear.mp3": tune("home.abc", -21),
+    "bgm_game.mp3": loop("classroom.abc", -17, seconds=28 * 4 * 60 / 80, reverb=60),
+    "bgm_game1.mp3": loop("paddle.abc", -17, seconds=24 * 4 * 60 / 144, reverb=30),
+    "bgm_game2.mp3": loop("trampoline.abc", -17, seconds=32 * 2 * 60 / 126, reverb=35),
+    "yes.mp3": cue(1, -23, "fade 0 0.45 0.3"),
+    "no.mp3": cue(2, -23, "fade 0 0.45 0.3"),
+    "blink1.mp3": cue(3, -14, "fade 0 0.6 0.4"),
+    "decision3.mp3": cue(4, -19, "lowpass 5000 fade 0 0.6 0.3"),
+    "itemGet.mp3": cue(5, -18, "fade 0 1.6 0.9"),
+    "itemGet2.mp3": cue(6, -21, "fade 0 0.6 0.45"),
+    "correct.mp3": cue(7, -18, "fade 0 1.4 0.8"),
+    "greate.mp3": cue(8, -18, "fade 0 1.8 0.9"),
+    "drum-roll1.mp3": cue(9, -18, "fade 0 5.2 0.8"),
+    "roll-finish1.mp3": cue(10, -18, "fade 0 2.2 1.6"),
+    "clap.m4a": cue(11, -19, "fade 0 5 2.5"),
+    "vanity_btn.mp3": noise(foley.pad_button, -26),
+    "switching.mp3": noise(foley.turn, -28),
+    "paper-take2.mp3": noise(foley.page, -23),
+    "paper-round1.mp3": noise(foley.crumple, -22),
+    "cutting_a_paper.mp3": noise(foley.cut, -21),
+    "drawer-open1.m4a": noise(foley.drawer, -16),
+    "door_close_light.m4a": noise(foley.shut, -24),
+    "locker.mp3": noise(foley.locker, -17),
+    "door_open.mp3": noise(foley.door, -22),
+    "door_open_light.mp3": noise(foley.unlock, -20),
+    "door_open_old.mp3": noise(foley.old_door, -21),
+    "screw.m4a": noise(foley.screw, -19),
+    "dial.m4a": noise(foley.ratchet, -23),
+    "stone-rolls1.mp3": noise(foley.tumble, -21),
+    "collision.mp3": noise(foley.bump, -21),
+    "jump.mp3": noise(foley.boing, -20),
+    "gong-played1.mp3": noise(lambda: foley.ring_bell(1), -17),
+    "gong-played2.mp3": noise(lambda: foley.ring_bell(3), -16),
+    "fishing_finish.mp3": noise(foley.splash, -20),
+    "cat7.mp3": noise(foley.miaow, -19),
+    "car.mp3": noise(foley.car, -17),
+}
+
+
+def level(samples, sound):
+    """Brings the samples to the sound's loudness, or as near as the ceiling allows."""
+    # A mono file plays through both speakers.
+    report = ffmpeg(samples, sound.channels, "-af", "apad=pad_dur=0.5,ebur128=dualmono=1", "-f", "null", "-")
+    if sound.channels == 2:
+        measured = float(re.findall(rb"I: *(-[\d.]+)", report.stderr)[-1])
+    else:
+        measured = max(map(float, re.findall(rb"M: *(-[\d.]+)", report.stderr)))
+    gain = min(sound.loudness - measured, CEILING - 20 * math.log10(max(map(abs, samples))))
+    return [sample * 10 ** (gain / 20) for sample in samples], measured + gain
+
+
+def hide_margins(path):
+    """Adds the loop's margins to the encoder delay and padding, which the header tells players to skip."""
+    data = bytearray(path.read_bytes())
+    tag = data.index(b"Xing") + 120
+    both = int.from_bytes(data[tag + 21 : tag + 24], "big") + (LOOP_MARGIN << 12 | LOOP_MARGIN)
+    data[tag + 21 : tag + 24] = both.to_bytes(3, "big")
+    checksum = 0
+    for byte in data[: tag + 34]:
+        checksum ^= byte
+        for _ in range(8):
+            checksum = checksum >> 1 ^ 0xA001 * (checksum & 1)
+    data[tag + 34 : tag + 36] = checksum.to_bytes(2, "big")
+    path.write_bytes(data)
+
+
+def remake(name):
+    sound, path = SOUNDS[name], OUTPUT / name
+    random.seed(name)
+    samples, loudness = level(sound.render(), sound)
+    seconds = len(samples) / sound.channels / RATE
+    if sound.loops:
+        # An encoder smears a file's edges, so the loop is given its own end before and start after.
+        samples = samples[-2 * LOOP_MARGIN :] + samples + samples[: 2 * LOOP_MARGIN]
+    if path.suffix == ".mp3":
+        codec = ("-c:a", "libmp3lame", "-q:a", 3, "-id3v2_version", 0)
+    else:
+        codec = ("-c:a", "aac", "-b:a", "96k")
+    ffmpeg(samples, sound.channels, *codec, "-bitexact", path)
+    if sound.loops:
+        hide_margins(path)
+    return f"{name:22} {seconds:6.2f} s {loudness:6.1f} LUFS"
+
+
+if __name__ == "__main__":
+    OUTPUT.mkdir(parents=True, exist_ok=True)
+    with ProcessPoolExecutor(4) as pool:
+        for line in pool.map(remake, sys.argv[1:] or SOUNDS):
+            print(line)
