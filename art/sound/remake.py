@@ -70,6 +70,7 @@ def trim(samples, channels):
 def wrap(samples, seconds):
     """Folds what rings on after a loop's last bar onto its first."""
     length = 2 * round(seconds * RATE)
+    assert length < len(samples) < length + 2 * 10 * RATE, "the score is not that long"
     loop = samples[:length]
     for i, sample in enumerate(samples[length:]):
         loop[i] += sample
@@ -89,16 +90,26 @@ def tune(score, loudness):
 
 
 def loop(score, loudness, seconds, reverb):
-    return Sound(lambda: wrap(perform(score, 1, reverb), seconds), loudness, 2, True)
+    soften_peaks = "compand 0.002,0.2 3:-70,-70,-24,-24,0,-14 0 -90 0.01"
+    return Sound(lambda: wrap(sox(perform(score, 1, reverb), 2, soften_peaks), seconds), loudness, 2, True)
+
+
+def perform_cue(number, effects):
+    stereo = perform("cues.abc", number, 25)
+    mono = [left + right for left, right in zip(stereo[::2], stereo[1::2])]
+    return trim(sox(mono, 1, effects), 1)
 
 
 def cue(number, loudness, effects):
-    def render():
-        stereo = perform("cues.abc", number, 25)
-        mono = [left + right for left, right in zip(stereo[::2], stereo[1::2])]
-        return trim(sox(mono, 1, effects), 1)
+    return Sound(lambda: perform_cue(number, effects), loudness)
 
-    return Sound(render, loudness)
+
+def drum_roll():
+    """Five seconds, swelling. No two strokes are alike: even ones would buzz like a motor."""
+    strokes = [perform_cue(11, f"speed {speed} fade h 0 0.4 0.3") for speed in (0.98, 1, 1.02)]
+    force = foley.curve((0, 1), (0.3, 0.45), (4.4, 1), (5, 0.2))
+    starts = [0] + [i / 22 + random.uniform(-0.006, 0.006) for i in range(1, 110)]
+    return foley.mix(*((start, force(start) * random.uniform(0.7, 1), random.choice(strokes)) for start in starts))
 
 
 def noise(model, loudness):
@@ -113,17 +124,17 @@ SOUNDS = {
     "bgm_game.mp3": loop("classroom.abc", -17, seconds=28 * 4 * 60 / 80, reverb=60),
     "bgm_game1.mp3": loop("paddle.abc", -17, seconds=24 * 4 * 60 / 144, reverb=30),
     "bgm_game2.mp3": loop("trampoline.abc", -17, seconds=32 * 2 * 60 / 126, reverb=35),
-    "yes.mp3": cue(1, -23, "fade 0 0.45 0.3"),
-    "no.mp3": cue(2, -23, "fade 0 0.45 0.3"),
-    "blink1.mp3": cue(3, -14, "fade 0 0.6 0.4"),
-    "decision3.mp3": cue(4, -19, "lowpass 5000 fade 0 0.6 0.3"),
-    "itemGet.mp3": cue(5, -18, "fade 0 1.6 0.9"),
-    "itemGet2.mp3": cue(6, -21, "fade 0 0.6 0.45"),
-    "correct.mp3": cue(7, -18, "fade 0 1.4 0.8"),
-    "greate.mp3": cue(8, -18, "fade 0 1.8 0.9"),
-    "drum-roll1.mp3": cue(9, -18, "fade 0 5.2 0.8"),
-    "roll-finish1.mp3": cue(10, -18, "fade 0 2.2 1.6"),
-    "clap.m4a": cue(11, -19, "fade 0 5 2.5"),
+    "yes.mp3": cue(1, -23, "fade h 0 0.45 0.3"),
+    "no.mp3": cue(2, -23, "fade h 0 0.45 0.3"),
+    "blink1.mp3": cue(3, -14, "fade h 0 0.6 0.4"),
+    "decision3.mp3": cue(4, -19, "lowpass 5000 fade h 0 0.6 0.3"),
+    "itemGet.mp3": cue(5, -18, "fade h 0 1.6 0.9"),
+    "itemGet2.mp3": cue(6, -21, "fade h 0 0.6 0.45"),
+    "correct.mp3": cue(7, -18, "fade h 0 1.4 0.8"),
+    "greate.mp3": cue(8, -18, "fade h 0 1.8 0.9"),
+    "drum-roll1.mp3": Sound(drum_roll, -18),
+    "roll-finish1.mp3": cue(9, -18, "fade h 0 2.2 1.6"),
+    "clap.m4a": cue(10, -19, "fade h 0 5.5 3"),
     "vanity_btn.mp3": noise(foley.pad_button, -26),
     "switching.mp3": noise(foley.turn, -28),
     "paper-take2.mp3": noise(foley.page, -23),
