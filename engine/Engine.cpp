@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include "engine/actions/Scheduler.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Touches.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Host.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Settings.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+struct Engine::Services {
+    explicit Services(const Setup& setup)
+        : device(setup.device),
+          host(setup.host),
+          files(setup.resourceRoot, setup.writableDirectory),
+          settings(files.writablePath() + "settings.json"),
+          audio(setup.sound) {}
+
+    Device& device;
+    Host& host;
+    Files files;
+    Settings settings;
+    Audio audio;
+    Scheduler scheduler;
+    Touches touches;
+    Stage stage;
+    TextureCache textures;  // after the stage, to which its thread posts
+};
+
+namespace {
+Engine::Services* running = nullptr;
+}
+
+Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
+    running = services_.get();
+}
+
+Engine::~Engine() {
+    // The nodes go first: their destructors still use the services.
+    running->stage.clear();
+    running->scheduler.clear();
+    Object::drainReleasePool();
+    services_.reset();
+    running = nullptr;
+}
+
+// clang-format off
+Device& device() { return running->device; }
+Host& host() { return running->host; }
+Files& files() { return running->files; }
+Settings& settings() { return running->settings; }
+Audio& audio() { return running->audio; }
+Scheduler& scheduler() { return running->scheduler; }
+Touches& touches() { return running->touches; }
+Stage& stage() { return running->stage; }
+TextureCache& textures() { return running->textures; }
+// clang-format on
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Device;
+class Host;
+class SoundOutput;
+
+/// Owns the services behind `stage()`, `files()`, `audio()` and their like. One exists at a time.
+class Engine {
+public:
+    struct Setup {
+        /// The search paths start from here.
+        std::string resourceRoot;
+        std::string writableDirectory;
+        Device& device;
+        Host& host;
+        SoundOutput& sound;
+    };
+
+    explicit Engine(const Setup& setup);
+    ~Engine();
+
+    struct Services;
+
+private:
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace engine

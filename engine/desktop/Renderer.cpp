@@ -1,0 +1,248 @@
+#include "engine/desktop/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/resources/Texture.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+/// Beyond this, the pictures that were drawn longest ago are dropped.
+constexpr size_t TEXTURE_BUDGET = 32 << 20;
+
+bool isPixelForPixel(const Shape& shape) {
+    const Affine& placed = shape.state.toCanvas;
+    if (placed.b != 0 || placed.c != 0) return false;
+    const Size natural = shape.texture->size();
+    return std::abs(placed.a * shape.rect.size.width - natural.width) < 0.5f &&
+           std::abs(placed.d * shape.rect.size.height - natural.height) < 0.5f;
+}
+
+Rect withMargin(const Rect& rect) {
+    return rect.empty() ? rect : Rect::between(rect.origin - Vec2{2, 2}, {rect.right() + 2, rect.top() + 2});
+}
+
+Color finalColor(const Shape& shape) {
+    const auto lit = [&](int channel) { return uint8_t(channel * shape.state.brightness); };
+    return {lit(shape.color.r), lit(shape.color.g), lit(shape.color.b),
+            uint8_t(shape.color.a * shape.state.opacity + 0.5f)};
+}
+
+/// Where the line at height y enters and leaves a convex polygon.
+std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners, float y) {
+    std::optional<std::pair<float, float>> span;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        if ((from.y <= y) == (to.y <= y)) continue;
+        const float x = std::lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
+        span = span ? std::pair(std::min(span->first, x), std::max(span->second, x)) : std::pair(x, x);
+    }
+    return span;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Size canvas)
+    : renderer_(renderer),
+      whole_{{}, canvas},
+      canvas_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvas.width,
+                                canvas.height)) {
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
+}
+
+bool Renderer::update() {
+    stage().draw(next_);
+    const Rect area = frame_ == 0 ? whole_ : damage();
+    shown_.swap(next_);
+    if (area.empty()) return false;
+
+    ++frame_;
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    redraw(area);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    forgetUnusedTextures();
+    return true;
+}
+
+Rect Renderer::damage() const {
+    // Shapes that come or go shift the rest, so the common ending is set aside before pairing them up.
+    std::span<const Shape> before = shown_, now = next_;
+    while (!before.empty() && !now.empty() && before.back() == now.back()) {
+        before = before.first(before.size() - 1);
+        now = now.first(now.size() - 1);
+    }
+    Rect area;
+    for (size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
+        if (i < before.size() && i < now.size() && before[i] == now[i]) continue;
+        if (i < before.size()) area = area.united(before[i].bounds());
+        if (i < now.size()) area = area.united(now[i].bounds());
+    }
+    area = withMargin(area).intersected(whole_);
+
+    // Part of a scaled picture is not sampled quite like the whole, and would leave a seam.
+    for (Rect last; area != last;) {
+        last = area;
+        for (const Shape& shape : next_) {
+            const Rect bounds = withMargin(shape.bounds()).intersected(whole_);
+            if (!shape.texture || bounds.intersected(area).empty() || isPixelForPixel(shape)) continue;
+            if (!area.contains(bounds.origin + Vec2{1, 1}) ||
+                !area.contains({bounds.right() - 1, bounds.top() - 1})) {
+                area = area.united(bounds);
+            }
+        }
+    }
+    return area;
+}
+
+void Renderer::redraw(Rect area) {
+    const auto clipTo = [&](const Rect& limit) {
+        const SDL_Rect clip = toPixels(area.intersected(limit));
+        SDL_RenderSetClipRect(renderer_, &clip);
+        return !SDL_RectEmpty(&clip);
+    };
+    clipTo(whole_);
+    fill({{}, area, Color::BLACK});
+
+    for (auto shape = shown_.begin(); shape != shown_.end(); ++shape) {
+        if (shape->stroke) {
+            const auto isOther = [&](const Shape& next) {
+                return !next.stroke || next.state != shape->state;
+            };
+            const auto end = std::find_if(shape, shown_.end(), isOther);
+            if (!strokes_) strokes_.emplace(renderer_, whole_.size);
+            if (clipTo(shape->state.clip.value_or(whole_))) {
+                blit({shape->state, whole_, Color::WHITE}, strokes_->textureOf({shape, end}), false);
+            }
+            shape = end - 1;
+        } else if (shape->bounds().intersected(area).empty() || !clipTo(shape->state.clip.value_or(whole_))) {
+            continue;
+        } else if (shape->texture) {
+            const Uploaded& picture = upload(shape->texture);
+            if (picture.texture) blit(*shape, picture.texture.get(), picture.opaque);
+        } else {
+            fill(*shape);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::fill(const Shape& shape) {
+    const Color color = finalColor(shape);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+
+    const SDL_Rect box = toPixels(shape.bounds().intersected(whole_));
+    const Stencil& stencil = shape.state.stencil;
+    if (stencil.corners.empty()) {
+        if (!SDL_RectEmpty(&box)) SDL_RenderFillRect(renderer_, &box);
+        return;
+    }
+
+    std::vector<SDL_Rect> rows;
+    const auto addRow = [&](int y, int left, int right) {
+        if (right > left) rows.push_back({left, y, right - left, 1});
+    };
+    const auto column = [&](float x) { return std::clamp<int>(std::lround(x), box.x, box.x + box.w); };
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const auto [left, right] =
+            crossing(stencil.corners, whole_.top() - y - 0.5f).value_or(std::pair(0.f, 0.f));
+        if (stencil.inverted) {
+            addRow(y, box.x, column(left));
+            addRow(y, column(right), box.x + box.w);
+        } else {
+            addRow(y, column(left), column(right));
+        }
+    }
+    SDL_RenderFillRects(renderer_, rows.data(), rows.size());
+}
+
+void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque) {
+    const Color color = finalColor(shape);
+    const Affine& placed = shape.state.toCanvas;
+    const bool isUpright = placed.b == 0 && placed.c == 0 && placed.a > 0 && placed.d > 0;
+    const bool isSolid = opaque && isUpright && color.a == OPAQUE;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+    const Size size{shape.rect.size.width * Vec2{placed.a, placed.b}.length(),
+                    shape.rect.size.height * Vec2{placed.c, placed.d}.length()};
+    const Vec2 corner = placed(shape.rect.centre()) - size.centre();
+    // The size is rounded on its own, so that a moving picture is never stretched by a pixel.
+    const auto nearest = [](float value) { return int(std::floor(value + 0.51f)); };
+    SDL_Rect target{nearest(corner.x), nearest(whole_.top() - corner.y - size.height), nearest(size.width),
+                    nearest(size.height)};
+    if (SDL_RectEmpty(&target)) return;
+
+    if (!isUpright) {
+        const double clockwise = -std::atan2(placed.b, placed.a) / RADIANS_PER_DEGREE;
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &target, clockwise, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+
+    // The software renderer would scale all of a zoomed picture before clipping it.
+    SDL_Rect source{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
+    const auto crop = [&](int& start, int& length, int& sourceStart, int& sourceLength, float limit) {
+        const float zoom = float(length) / sourceLength;
+        const int sourceEnd = std::min<float>(sourceLength, std::ceil((limit - start) / zoom));
+        sourceStart = std::max(0.f, -start / zoom);
+        sourceLength = sourceEnd - sourceStart;
+        start += nearest(sourceStart * zoom);
+        length = nearest(sourceLength * zoom);
+    };
+    crop(target.x, target.w, source.x, source.w, whole_.right());
+    crop(target.y, target.h, source.y, source.h, whole_.top());
+    if (!SDL_RectEmpty(&source)) SDL_RenderCopy(renderer_, texture, &source, &target);
+}
+
+Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture) {
+    const auto [entry, isNew] = uploaded_.try_emplace(texture);
+    Uploaded& picture = entry->second;
+    picture.lastDrawn = frame_;
+    if (!isNew) return picture;
+
+    const Bitmap bitmap = texture->take();
+    if (bitmap.pixels.empty()) return picture;
+    picture.opaque = bitmap.opaque;
+    picture.bytes = bitmap.pixels.size() * 4;
+    picture.texture.reset(SDL_CreateTexture(renderer_,
+                                            bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+    SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+    return picture;
+}
+
+void Renderer::forgetUnusedTextures() {
+    std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
+    size_t total = 0;
+    for (const auto& [texture, picture] : uploaded_) total += picture.bytes;
+    while (total > TEXTURE_BUDGET) {
+        const auto oldest =
+            std::ranges::min_element(uploaded_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+        if (oldest->second.lastDrawn == frame_) return;
+        total -= oldest->second.bytes;
+        uploaded_.erase(oldest);
+    }
+}
+
+SDL_Rect Renderer::toPixels(const Rect& rect) const {
+    const int left = std::lround(rect.origin.x), top = std::lround(whole_.top() - rect.top());
+    return {left, top, int(std::lround(rect.right())) - left,
+            int(std::lround(whole_.top() - rect.origin.y)) - top};
+}
+
+Bitmap Renderer::capture() {
+    update();
+    const SDL_Rect all = toPixels(whole_);
+    Bitmap bitmap{all.w, all.h, std::vector<uint32_t>(all.w * all.h), true};
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), all.w * 4);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/desktop/StrokeSheet.h"
+#include "engine/resources/Bitmap.h"
+
+namespace engine {
+
+/// Keeps a picture of the canvas up to date, redrawing only the part of it that has changed.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, Size canvas);
+
+    /// Draws the stage; false if it looks as it did last time.
+    bool update();
+    SDL_Texture* canvas() const { return canvas_.get(); }
+    Bitmap capture();
+
+private:
+    struct Uploaded {
+        SdlPtr<SDL_Texture> texture;
+        size_t bytes = 0;
+        bool opaque = false;
+        uint64_t lastDrawn = 0;
+    };
+
+    Rect damage() const;
+    void redraw(Rect area);
+    void fill(const Shape& shape);
+    void blit(const Shape& shape, SDL_Texture* texture, bool opaque);
+    Uploaded& upload(const std::shared_ptr<Texture>& texture);
+    void forgetUnusedTextures();
+    SDL_Rect toPixels(const Rect& rect) const;
+
+    SDL_Renderer* renderer_;
+    Rect whole_;
+    SdlPtr<SDL_Texture> canvas_;
+    DisplayList shown_, next_;
+    uint64_t frame_ = 0;
+    std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
+    std::optional<StrokeSheet> strokes_;
+};
+
+}  // namespace engine

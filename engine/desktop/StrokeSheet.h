@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "engine/desktop/Sdl.h"
+#include "engine/scene/DisplayList.h"
+
+namespace engine {
+
+/// Thousands of strokes as one smooth picture of the canvas's size. While a drawing only grows, each
+/// stroke is painted once, however the whole is then moved or faded.
+class StrokeSheet {
+public:
+    StrokeSheet(SDL_Renderer* renderer, Size size);
+
+    /// The picture of exactly these strokes, in their own coordinates.
+    SDL_Texture* textureOf(std::span<const Shape> strokes);
+
+private:
+    struct Mark {
+        Stroke stroke;
+        Color color;
+    };
+
+    void paint(const Mark& mark);
+
+    SDL_Rect whole_;
+    SDL_Rect stale_;
+    SdlPtr<SDL_Texture> texture_;
+    std::vector<Color> pixels_;
+    std::vector<Mark> painted_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/desktop/Renderer.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+/// Connects to the display; false, with a message, if there is none.
+bool openDisplay();
+
+/// Where the whole canvas goes in a window of that size: as large as fits, and centred.
+SDL_Rect letterbox(Size canvas, int width, int height);
+
+class SoundOutput;
+
+/// Shows the stage of a launched application, with the mouse as the finger.
+class Window {
+public:
+    Window(Application& application, SoundOutput& sound);
+
+    bool isOpen() const { return renderer_.has_value(); }
+    /// Runs frames until the window is closed or the process is asked to end.
+    void run();
+    /// One frame: input, time, picture. False once it is time to quit.
+    bool frame(float seconds);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void setInBackground(bool inBackground);
+    Vec2 toCanvas(int x, int y) const;
+    void present();
+
+    Application& application_;
+    SoundOutput& sound_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> output_;
+    std::optional<Renderer> renderer_;
+    bool exposed_ = true;
+    bool inBackground_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void LoadingBar::setPercent(int percent) {
+    percent_ = std::clamp(percent, 0, 100);
+}
+
+void LoadingBar::adjust(DrawState& state) const {
+    const Rect filled = state.toCanvas(Rect{{}, {size().width * percent_ / 100, size().height}});
+    state.clip = filled.intersected(state.clip.value_or(filled));
+}
+
+void Slider::setPercent(int percent) {
+    percent_ = std::clamp(percent, 0, 100);
+    child<LoadingBar>("fill")->setPercent(percent_);
+    child("knob")->setX(size().width * percent_ / 100);
+}
+
+void Slider::follow(Phase phase, const Touch& touch) {
+    if (phase != Phase::Began && phase != Phase::Moved) return;
+    const float x = toCanvas().inverse()(touch.location).x;
+    if (size().width > 0) setPercent(std::lround(std::clamp(x / size().width, 0.f, 1.f) * 100));
+}
+
+}  // namespace engine
