@@ -197,7 +197,8 @@ def remake(name):
     if path.suffix == ".mp3":
         codec = ("-c:a", "libmp3lame", "-q:a", 3, "-id3v2_version", 0)
     else:
-        codec = ("-c:a", "aac", "-b:a", "96k")
+        # No noise substitution, which blurs a click and leaves its peak to the decoder's dice.
+        codec = ("-c:a", "aac", "-b:a", "96k", "-aac_pns", 0)
     ffmpeg(samples, sound.channels, *codec, "-bitexact", path)
     if sound.loops:
         hide_margins(path)

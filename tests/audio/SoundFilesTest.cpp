@@ -1,0 +1,95 @@
+#include "tests/audio/SoundFiles.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/audio/Aac.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t MILLISECOND = 2 * 44;  // In stereo samples.
+
+class SoundFilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0);
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    static std::vector<int16_t> decode(const std::string& name) {
+        if (name.ends_with(".m4a")) return decodeAac(soundBytes(name)).value_or(Waveform{}).samples;
+        Mix_Chunk* chunk = Mix_LoadWAV(soundPath(name).c_str());
+        if (!chunk) return {};
+        const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
+        std::vector samples(first, first + chunk->alen / sizeof(int16_t));
+        Mix_FreeChunk(chunk);
+        return samples;
+    }
+};
+
+TEST_F(SoundFilesTest, EachIsAudibleStartsAtOnceAndDoesNotClip) {
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(soundPath(""))) {
+        SCOPED_TRACE(file.path().filename());
+        const std::vector<int16_t> samples = decode(file.path().filename());
+        ASSERT_GT(samples.size(), 100 * MILLISECOND);
+        EXPECT_GT(peakOf(samples), 0.05f);
+        EXPECT_LT(peakOf(samples), 0.95f);
+        EXPECT_GT(peakOf(std::span(samples).first(15 * MILLISECOND)), peakOf(samples) / 400);
+        ++count;
+    }
+    EXPECT_EQ(count, 37);
+}
+
+TEST_F(SoundFilesTest, LoopsLastExactlyTheirBars) {
+    const std::pair<const char*, double> loops[] = {{"bgm_game.mp3", 28 * 4 * 60. / 80},
+                                                    {"bgm_game1.mp3", 24 * 4 * 60. / 144},
+                                                    {"bgm_game2.mp3", 32 * 2 * 60. / 126}};
+    for (const auto& [name, seconds] : loops)
+        EXPECT_NEAR(decode(name).size() / 2, seconds * 44100, 0.5) << name;
+}
+
+TEST(AacTest, AFileCutAnywhereIsRefused) {
+    const std::vector<uint8_t> file = soundBytes("dial.m4a");
+    ASSERT_TRUE(decodeAac(file));
+    for (size_t size = 0; size < file.size(); ++size) {
+        // A copy, so that a sanitizer sees a read beyond the cut.
+        EXPECT_FALSE(decodeAac(std::vector(file.begin(), file.begin() + size))) << size;
+    }
+}
+
+TEST(AacTest, DamageIsRefused) {
+    using namespace std::string_view_literals;
+    const struct {
+        const char* what;
+        std::string_view boxType;
+        int offset;
+        std::string_view bytes;
+    } cases[] = {
+        {"a box longer than its parent", "stsd", -4, "\0\1\0\0"sv},
+        {"a box shorter than its header", "trak", -4, "\0\0\0\7"sv},
+        {"a 64-bit size that wraps round", "mdat", -4, "\0\0\0\1mdat\xff\xff\xff\xff\xff\xff\xff\xf0"sv},
+        {"another codec", "mp4a", 0, "alac"},
+        {"a descriptor longer than its box", "esds", 9, "\xff\xff\xff\x7f"},
+        {"a decoder configuration of no known kind", "esds", 39, "\xff\xff"},
+        {"frames that are not AAC", "mdat", 4, "\x01\x7f\xff\xff\xff\xff\xff\xff"},
+    };
+    for (const auto& damage : cases) {
+        std::vector<uint8_t> file = soundBytes("dial.m4a");
+        std::ranges::copy(damage.bytes, std::ranges::search(file, damage.boxType).begin() + damage.offset);
+        EXPECT_FALSE(decodeAac(file)) << damage.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine
