@@ -1,0 +1,248 @@
+#include "Common/CsvData.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "Common/Common.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Files.h"
+
+using namespace Vesk::Common;
+
+namespace {
+
+constexpr auto ESCAPED_LINE_FEED = "\\n";
+
+int indexOf(const CsvData::Row& cells, const std::string& wanted) {
+    const auto found = std::ranges::find(cells, wanted);
+    return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
+}
+
+std::string cellOf(const CsvData::Row& row, int column) {
+    return column >= 0 && column < std::ssize(row) ? row[column] : "";
+}
+
+}  // namespace
+
+engine::Ref<CsvData> CsvData::create(const std::string& fileName) {
+    const engine::Ref<CsvData> table = new CsvData;
+    return table->init(fileName) ? table : nullptr;
+}
+
+bool CsvData::init(const std::string& name) {
+    fileName = name;
+    setCsvData(readData());
+    return true;
+}
+
+std::string CsvData::savePath() const {
+    return engine::files().writablePath() + fileName;
+}
+
+std::string CsvData::readData() {
+    savedText = engine::readFile(savePath());
+    if (savedText) {
+        engine::log::debug("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+        return *savedText;
+    }
+    engine::log::debug("%s:デフォルトデータ", fileName.c_str());
+    return engine::files().load(fileName).value_or("");
+}
+
+void CsvData::setCsvData(const std::string& text) {
+    rows.clear();
+    for (const std::string& line : splitString(replaceString(text, "\r", ""), "\n")) {
+        rows.push_back(subCsvLine(replaceString(line, ESCAPED_LINE_FEED, "\n")));
+    }
+    keys = rows.front();
+    rows.erase(rows.begin());
+}
+
+std::string CsvData::toText() const {
+    const auto lineOf = [](const Row& row) {
+        return replaceString(makeCsvLine(row), "\n", ESCAPED_LINE_FEED);
+    };
+    std::string text = lineOf(keys);
+    for (const Row& row : rows) text += "\n" + lineOf(row);
+    return text;
+}
+
+bool CsvData::save() {
+    std::string text = toText();
+    if (text == savedText) return true;
+    if (!engine::replaceFile(savePath(), text)) return false;
+    savedText = std::move(text);
+    return true;
+}
+
+void CsvData::mendFromResource(const Row& flagKeys) {
+    const std::string keptPath = savePath() + ".damaged";
+    if (!savedText) {
+        // A copy that is there but cannot be read must not be saved over.
+        const bool isUnreadable = access(savePath().c_str(), F_OK) == 0;
+        if (isUnreadable && rename(savePath().c_str(), keptPath.c_str()) == 0) {
+            engine::log::warning("%s cannot be read; it is kept as %s", fileName.c_str(), keptPath.c_str());
+        }
+        return;
+    }
+
+    CsvData resource;
+    resource.setCsvData(engine::files().load(fileName).value_or(""));
+    if (resource.rows.empty() || isWholeVersionOf(resource, flagKeys)) return;
+
+    engine::log::warning("%s is damaged; it is kept as %s and rebuilt", fileName.c_str(), keptPath.c_str());
+    engine::replaceFile(keptPath, *savedText);
+    resource.copyFlagsFrom(*this, flagKeys);
+    keys = resource.keys;
+    rows = resource.rows;
+    save();
+}
+
+bool CsvData::isWholeVersionOf(const CsvData& resource, const Row& flagKeys) const {
+    const auto hasKey = [&](const std::string& key) { return indexOf(keys, key) >= 0; };
+    if (keys[0] != resource.keys[0] || !std::ranges::all_of(resource.keys, hasKey)) return false;
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        // Records are found by position, so the ids must be the resource's own; further rows may follow them.
+        const bool isInPlace = i < resource.rows.size()
+                                   ? row[0] == resource.rows[i][0]
+                                   : Vesk::Common::stoi(row[0]) > Vesk::Common::stoi(rows[i - 1][0]);
+        const auto isBlank = [&](const std::string& key) { return cellOf(row, indexOf(keys, key)).empty(); };
+        if (!isInPlace || row.size() < keys.size() || std::ranges::any_of(flagKeys, isBlank)) return false;
+    }
+    return rows.size() >= resource.rows.size();
+}
+
+void CsvData::copyFlagsFrom(const CsvData& damaged, const Row& flagKeys) {
+    for (const Row& row : damaged.rows) {
+        // The key line may be what is damaged: a row of the full width still has each cell in its usual
+        // place.
+        const bool isKeyLineLost =
+            row.size() == keys.size() && !std::ranges::is_permutation(keys, damaged.keys);
+        const Row& layout = isKeyLineLost ? keys : damaged.keys;
+        if (row.size() < layout.size() || getIndexByID(row[0]) < 0) continue;
+        for (const std::string& key : flagKeys) {
+            if (cellOf(row, indexOf(layout, key)) == "1") setValue(row[0], key, "1");
+        }
+    }
+}
+
+void CsvData::output() const {
+    engine::log::debug("%s", fileName.c_str());
+    engine::log::debug("%s", makeCsvLine(keys).c_str());
+    for (const Row& row : rows) engine::log::debug("%s", makeCsvLine(row).c_str());
+}
+
+CsvData::KeyedRow CsvData::getByID(const std::string& id) const {
+    const int index = getIndexByID(id);
+    if (index >= 0) return setKeyValue(rows[index]);
+    engine::log::warning("該当のIDが存在しません\ngetByID:%sfile :%s", id.c_str(), fileName.c_str());
+    return {};
+}
+
+std::string CsvData::getValue(const std::string& id, const std::string& key) const {
+    return getByID(id)[key];
+}
+
+int CsvData::getValueCount(const std::string& id, const std::string& key) const {
+    return static_cast<int>(getValue(id, key).size());
+}
+
+CsvData::Row CsvData::getValues(const std::string& key) const {
+    const int column = checkColumnNumber(key);
+    if (column < 0) return {};
+    Row values;
+    for (const Row& row : rows) values.push_back(cellOf(row, column));
+    return values;
+}
+
+std::vector<CsvData::KeyedRow> CsvData::getValues(const std::string& key, const std::string& value) const {
+    const int column = checkColumnNumber(key);
+    std::vector<KeyedRow> matches;
+    for (const Row& row : rows) {
+        if (column >= 0 && cellOf(row, column) == value) matches.push_back(setKeyValue(row));
+    }
+    return matches;
+}
+
+std::vector<CsvData::KeyedRow> CsvData::getValues(const std::string& key, int value) const {
+    return getValues(key, to_string(value));
+}
+
+CsvData::KeyedRow CsvData::getLastValue() const {
+    return rows.empty() ? KeyedRow{} : setKeyValue(rows.back());
+}
+
+std::vector<CsvData::KeyedRow> CsvData::getAllValues() const {
+    std::vector<KeyedRow> all;
+    for (const Row& row : rows) all.push_back(setKeyValue(row));
+    return all;
+}
+
+void CsvData::setValue(const std::string& id, const std::string& key, const std::string& value) {
+    const int column = checkColumnNumber(key);
+    const int index = getIndexByID(id);
+    if (index < 0) return engine::log::error("not found ID =%s", id.c_str());
+    if (column < 0) return;
+
+    Row& row = rows[index];
+    row.resize(std::max<size_t>(row.size(), column + 1));
+    row[column] = value;
+}
+
+void CsvData::setValue(const std::string& id, const std::string& key, int value) {
+    setValue(id, key, to_string(value));
+}
+
+void CsvData::setValue(const std::string& id, const Row& row) {
+    if (const int index = getIndexByID(id); index >= 0) rows[index] = row;
+}
+
+void CsvData::removeValue(const std::string& id) {
+    if (const int index = getIndexByID(id); index >= 0) rows.erase(rows.begin() + index);
+}
+
+void CsvData::removeValue(const std::string& key, const std::string& value) {
+    for (const KeyedRow& match : getValues(key, value)) removeValue(match.at(keys[0]));
+}
+
+void CsvData::removeValue(const std::string& key, int value) {
+    removeValue(key, to_string(value));
+}
+
+CsvData::Row CsvData::getNestData(const std::string& cell) {
+    return splitString(cell, "|");
+}
+
+std::string CsvData::convertNestDataToString(const Row& list) {
+    return joinStrings(list, "|");
+}
+
+int CsvData::getIndexByID(const std::string& id) const {
+    const auto found =
+        std::ranges::find_if(rows, [&](const Row& row) { return !row.empty() && row[0] == id; });
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+int CsvData::checkColumnNumber(const std::string& key) const {
+    const int column = indexOf(keys, key);
+    if (column < 0) engine::log::error("key = %s: key is not found in %s", key.c_str(), fileName.c_str());
+    return column;
+}
+
+CsvData::KeyedRow CsvData::setKeyValue(const Row& row) const {
+    KeyedRow keyed;
+    for (int column = 0; column < std::ssize(keys); ++column)
+        keyed.emplace(keys[column], cellOf(row, column));
+    return keyed;
+}
+
+CsvData::Row CsvData::subCsvLine(const std::string& line) {
+    return splitString(line, ",");
+}
+
+std::string CsvData::makeCsvLine(const Row& cells) {
+    return joinStrings(cells, ",");
+}

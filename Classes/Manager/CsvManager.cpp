@@ -1,0 +1,78 @@
+#include "Manager/CsvManager.h"
+
+#include "constants/CsvConstants.h"
+
+using namespace CsvConstants;
+
+namespace {
+
+constexpr auto CANNOT_SAVE = "保存できませんでした。";
+constexpr auto CANNOT_ADD = "追加できませんでした。";
+constexpr auto CANNOT_UPDATE = "更新できませんでした。";
+
+}  // namespace
+
+bool CsvManager::init() {
+    errorCheck();
+    return true;
+}
+
+void CsvManager::errorCheck() {
+    getCsvData(FileName::HINT);
+}
+
+CsvData* CsvManager::getCsvData(const std::string& fileName) {
+    const auto found = tables.find(fileName);
+    return found == tables.end() ? createCsvData(fileName) : found->second.get();
+}
+
+CsvData* CsvManager::createCsvData(const std::string& fileName) {
+    const auto table = CsvData::create(fileName);
+    if (!table) return nullptr;
+    if (fileName == FileName::ITEM) table->mendFromResource({Keys::Item::IS_GET, Keys::Item::IS_USE});
+    if (fileName == FileName::CONDITION) table->mendFromResource({Keys::Condition::IS_COMPLATE});
+    if (fileName == FileName::HINT) table->mendFromResource({Keys::Hint::IS_OPEN});
+    return tables[fileName] = table;
+}
+
+void CsvManager::saveAll() {
+    if (isSavingPutOff) return;
+    for (const auto& [fileName, table] : tables) table->save();
+}
+
+void CsvManager::saveAsOne(const std::function<void()>& changes) {
+    const bool wasPutOff = std::exchange(isSavingPutOff, true);
+    changes();
+    isSavingPutOff = wasPutOff;
+    saveAll();
+}
+
+CsvData* CsvManager::tableOrComplain(const std::string& fileName, const char* complaint) {
+    CsvData* table = getCsvData(fileName);
+    if (!table) std::printf("%s NotFound fileName = %s\n", complaint, fileName.c_str());
+    return table;
+}
+
+bool CsvManager::save(const std::string& fileName) {
+    CsvData* table = tableOrComplain(fileName, CANNOT_SAVE);
+    return table && table->save();
+}
+
+bool CsvManager::addValue(const std::string& fileName, const CsvData::Row& row) {
+    CsvData* table = tableOrComplain(fileName, CANNOT_ADD);
+    if (table) table->addValue(row);
+    return table;
+}
+
+bool CsvManager::removeValue(const std::string& fileName, const std::string& id) {
+    CsvData* table = tableOrComplain(fileName, CANNOT_ADD);
+    if (table) table->removeValue(id);
+    return table;
+}
+
+bool CsvManager::setValue(const std::string& fileName, const std::string& id, const std::string& key,
+                          const std::string& value) {
+    CsvData* table = tableOrComplain(fileName, CANNOT_UPDATE);
+    if (table) table->setValue(id, key, value);
+    return table;
+}

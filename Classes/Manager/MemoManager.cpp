@@ -1,0 +1,5 @@
+#include "Manager/MemoManager.h"
+
+void MemoManager::show() {
+    if (!memoFlg) return;
+}

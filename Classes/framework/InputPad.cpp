@@ -1,0 +1,81 @@
+#include "framework/InputPad.h"
+
+#include "Manager/GameManager.h"
+
+namespace {
+
+/// So that passing through the answer on the way to another state does not count.
+constexpr float SETTLE_SECONDS = 0.3f;
+
+void setBackButtonEnabled(bool enabled) {
+    GameManager::getInstance()->setGameSceneTouchEnabled(enabled);
+}
+
+}  // namespace
+
+InputPad::~InputPad() {
+    setBackButtonEnabled(true);
+}
+
+bool InputPad::initPad(const char* sceneFile, ConditionType condition, int buttonCount) {
+    if (!loadPage(sceneFile)) return false;
+    padCondition = condition;
+    for (int index = 0; index < buttonCount; ++index) setupButton(index);
+    scheduleUpdate();
+    return present();
+}
+
+void InputPad::setupButton(int index) {
+    showButton(index);
+    setWidgetEvent(button(index), [this, index] {
+        if (isComplete(padCondition)) return;
+        inputElapsed = 0;
+        playSound(Sound::VANITY_BTN);
+        press(index);
+        showButton(index);
+    });
+}
+
+void InputPad::update(float seconds) {
+    inputElapsed += seconds;
+    const bool isSolved = isOnAnswer() && !isComplete(padCondition) && isReady();
+    setBackButtonEnabled(!isSolved);
+    if (!isSolved || inputElapsed <= SETTLE_SECONDS) return;
+
+    ignoreInput(1);
+    unscheduleUpdate();
+    setBackButtonEnabled(true);
+    close();
+}
+
+void InputPad::close() {
+    complete(padCondition);
+    blockTouches(blockSeconds());
+    playSound(Sound::CORRECT);
+    leaveAfter(1);
+}
+
+void DialPad::showDial(Node* dial, int number, int pictures) {
+    for (int each = 1; each <= pictures; ++each) dial->child(numbered(each))->setVisible(each == number);
+}
+
+void DialPad::showButton(int index) {
+    showDial(button(index), int((*current)[index]), cycle.highest);
+}
+
+void DialPad::press(int index) {
+    (*current)[index] = cycle.after(int((*current)[index]));
+}
+
+void DigitPad::showButton(int index) {
+    child<Button>(numbered(index + 1))->setTitle(std::to_string((*current)[index]));
+}
+
+void DigitPad::press(int index) {
+    (*current)[index] = cycle.after((*current)[index]);
+}
+
+void SequencePad::press(int index) {
+    inputArray.erase(inputArray.begin());
+    inputArray.push_back(index + 1);
+}

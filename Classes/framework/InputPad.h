@@ -1,0 +1,118 @@
+#pragma once
+
+#include "framework/ObjectLayer.h"
+
+/// A lock whose buttons are the page's children "1", "2" and so on. It gives in a moment after the last
+/// press if it stands on its answer and is ready, and otherwise stays silent.
+class InputPad : public ObjectLayer {
+public:
+    ~InputPad() override;
+    void update(float seconds) override;
+
+protected:
+    bool initPad(const char* sceneFile, ConditionType condition, int buttonCount);
+
+    /// Shows the button's state and binds its press.
+    void setupButton(int index);
+    Widget* button(int index) const { return child(numbered(index + 1)); }
+    virtual void showButton(int /*index*/) {}
+    virtual void press(int index) = 0;
+    virtual bool isOnAnswer() const = 0;
+    /// Whatever else must have happened before the answer counts.
+    virtual bool isReady() const { return true; }
+
+    /// What happens when the pad is solved: it completes its condition and leaves a second later.
+    virtual void close();
+    virtual float blockSeconds() const { return 2; }
+
+    ConditionType padCondition{};
+};
+
+/// Counts up to `highest`, and then starts again at `lowest`.
+struct Cycle {
+    int lowest, highest;
+
+    int after(int value) const { return value == highest ? lowest : value + 1; }
+};
+
+/// Each button turns through pictures. The states are the class's, and last until the program ends.
+class DialPad : public InputPad {
+public:
+    using Scale = std::vector<float>;
+
+    /// Of a dial's children "1" to `pictures`, shows the one with that number.
+    static void showDial(Node* dial, int number, int pictures);
+
+    /// Shows on a door's small dials "1" to `dials` how its pad stands. `offset` is added to each state.
+    template <class Pad>
+    static void showFace(Node* face, int dials, int pictures, int offset = 0) {
+        const Scale& states = isComplete(Pad::CONDITION) ? Pad::CORRECT_SCALE : Pad::currentScale;
+        for (int i = 0; i < dials; ++i)
+            showDial(face->child(numbered(i + 1)), int(states[i]) + offset, pictures);
+    }
+
+protected:
+    /// Takes the scene file, the condition, the states and the answer from the class's statics.
+    template <class Pad>
+    bool initDials(Cycle states) {
+        cycle = states;
+        current = &Pad::currentScale;
+        answer = &Pad::CORRECT_SCALE;
+        return initPad(Pad::LAYER_NAME, Pad::CONDITION, current->size());
+    }
+
+private:
+    void showButton(int index) override;
+    void press(int index) override;
+    bool isOnAnswer() const override { return *current == *answer; }
+
+    Cycle cycle{};
+    Scale* current = nullptr;
+    const Scale* answer = nullptr;
+};
+
+/// Each button counts up the digit in its title. The digits are the class's, and last until the program ends.
+class DigitPad : public InputPad {
+public:
+    using Digits = std::vector<int>;
+
+protected:
+    template <class Pad>
+    bool initDigits(Cycle digits) {
+        cycle = digits;
+        current = &Pad::currentPasswords;
+        answer = &Pad::CORRECT_PASSWORDS;
+        return initPad(Pad::LAYER_NAME, Pad::CONDITION, current->size());
+    }
+
+private:
+    void showButton(int index) override;
+    void press(int index) override;
+    bool isOnAnswer() const override { return *current == *answer; }
+
+    Cycle cycle{};
+    Digits* current = nullptr;
+    const Digits* answer = nullptr;
+};
+
+/// Remembers the numbers of the last few buttons pressed, afresh at each opening, and accepts two orders.
+class SequencePad : public InputPad {
+public:
+    using Presses = std::vector<int>;
+
+protected:
+    template <class Pad>
+    bool initButtons(int count) {
+        answer = Pad::CORRECT_ARRAY;
+        otherAnswer = Pad::CORRECT_ARRAY_REVERSE;
+        inputArray.resize(answer.size());
+        return initPad(Pad::LAYER_NAME, Pad::CONDITION, count);
+    }
+
+    void press(int index) override;
+
+private:
+    bool isOnAnswer() const override { return inputArray == answer || inputArray == otherAnswer; }
+
+    Presses inputArray, answer, otherAnswer;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "framework/Door.h"
+
+/// The shelf with three locked compartments and the cardboard box.
+class BoxView final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "BoxView.csb";
+
+    static BoxView* create() { return engine::create<BoxView>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    /// Opens a compartment's pad.
+    void input(int index);
+
+    std::array<Door, 3> compartments;
+};

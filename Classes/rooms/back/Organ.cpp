@@ -1,0 +1,26 @@
+#include "rooms/back/Organ.h"
+
+#include "rooms/back/Beethoven.h"
+#include "rooms/back/OrganScore.h"
+#include "rooms/left/BackLockerInput1.h"
+
+using namespace ObjectName;
+
+bool Organ::init() {
+    if (!loadPage(LAYER_NAME)) return false;
+    opensOnTap<Beethoven>(child(ART));
+    opensOnTap<OrganScore>(child(OBJ));
+
+    hintKeys = spell(BackLockerInput1::CORRECT_SCALE, child(LEFT), child(RIGHT), BackLockerInput1::LEFT_WINK);
+    repeatEvery(*this, 9.5, [this] { action(); });
+    return present();
+}
+
+void Organ::loadLayer() {
+    child(BOY)->setVisible(isComplete(ConditionType::BOY_AT_ORGAN));
+    child(SCORE)->setVisible(isUsed(ItemType::SCORE));
+}
+
+void Organ::action() {
+    winkInTurn(*this, hintKeys);
+}

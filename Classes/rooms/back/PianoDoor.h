@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Door.h"
+
+/// The door to the ring room, which the key opens.
+class PianoDoor final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "PianoDoor.csb";
+
+    static PianoDoor* create() { return engine::create<PianoDoor>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    Door door;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Door.h"
+
+/// The drawer under the blackboard, with the battery in it.
+class ChalkDrawer final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "ChalkDrawer.csb";
+
+    static ChalkDrawer* create() { return engine::create<ChalkDrawer>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    Door drawer;
+};

@@ -1,0 +1,56 @@
+#include "rooms/front/FrontLocker.h"
+
+#include "rooms/front/Cleaner.h"
+#include "rooms/front/Clock.h"
+#include "rooms/front/FrontLockerInput1.h"
+#include "rooms/front/FrontLockerInput2.h"
+#include "rooms/front/FrontLockerInput3.h"
+#include "rooms/front/FrontLockerInput4.h"
+#include "rooms/front/Phone.h"
+
+using namespace ObjectName;
+
+namespace {
+
+constexpr Lock LEFT_LOCK{ConditionType::FRONT_LOCKER_1_SOLVED, ConditionType::FRONT_LOCKER_1_UNLOCKED};
+constexpr Lock RIGHT_LOCK{ConditionType::FRONT_LOCKER_2_SOLVED, ConditionType::FRONT_LOCKER_2_UNLOCKED};
+constexpr Lock LEFT_BONUS_LOCK{ConditionType::BONUS_FRONT_LOCKER_1_SOLVED,
+                               ConditionType::BONUS_FRONT_LOCKER_1_UNLOCKED};
+constexpr Lock RIGHT_BONUS_LOCK{ConditionType::BONUS_FRONT_LOCKER_2_SOLVED,
+                                ConditionType::BONUS_FRONT_LOCKER_2_UNLOCKED};
+
+}  // namespace
+
+bool FrontLocker::init() {
+    if (!loadPage(LAYER_NAME)) return false;
+    left = Door(*this, numbered(1), Door::METAL);
+    left.keep(ItemType::SOBA, SOBA);
+    left.keep(ItemType::BONE, IMAGE);
+    right = Door(*this, numbered(2), Door::METAL);
+    right.keep(ItemType::GLOVE, ITEM);
+    right.keep(ItemType::CAT, CAT);
+
+    setWidgetEvent(left.picture(), [this] {
+        if (isCleared() && !LEFT_BONUS_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput4::create());
+        if (!LEFT_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput1::create());
+        left.toggle();
+    });
+    setWidgetEvent(right.picture(), [this] {
+        if (isCleared() && !RIGHT_BONUS_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput3::create());
+        if (!RIGHT_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput2::create());
+        right.toggle();
+    });
+    opensOnTap<Cleaner>(child(CLEANER));
+    opensOnTap<Clock>(child(CLOCK));
+    opensOnTap<Phone>(child(PHONE));
+    return present();
+}
+
+void FrontLocker::loadLayer() {
+    (isCleared() ? LEFT_BONUS_LOCK : LEFT_LOCK).releaseOnceSolved(*this, [this] { left.open(); });
+    (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { right.open(); });
+
+    child(CLOSE)->setVisible(isUpForGrabs(ItemType::SOBA));
+    child(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));
+    child(PHONE)->setOpaque(isUsed(ItemType::PHONE));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Door.h"
+
+/// The front wall's two-door locker. The bonus phase locks both doors again.
+class FrontLocker final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "FrontLocker.csb";
+
+    static FrontLocker* create() { return engine::create<FrontLocker>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    Door left, right;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Door.h"
+
+/// The left wall's two-door locker, with the television on top. The bonus phase locks one door again.
+class BackLocker final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "BackLocker.csb";
+
+    static BackLocker* create() { return engine::create<BackLocker>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    Door left, right;
+};

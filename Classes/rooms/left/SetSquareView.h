@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "framework/Door.h"
+
+/// The cabinet with three locked compartments, and the set square above it.
+class SetSquareView final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "SetSquareView.csb";
+
+    static SetSquareView* create() { return engine::create<SetSquareView>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    /// Opens a compartment's pad.
+    void input(int index);
+
+    std::array<Door, 3> compartments;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/ObjectLayer.h"
+
+/// The television, which shows its bout again each time.
+class Tv final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "Tv.csb";
+
+    static Tv* create() { return engine::create<Tv>(); }
+    bool init();
+
+private:
+    void start();
+    /// The knockout.
+    void close();
+
+    Node* display = nullptr;
+};

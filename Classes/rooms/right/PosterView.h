@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/Door.h"
+
+/// The tall locker beside the poster. Its door does not shut again.
+class PosterView final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "PosterView.csb";
+
+    static PosterView* create() { return engine::create<PosterView>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    Door door;
+};

@@ -1,0 +1,61 @@
+#include "rooms/right/Screen.h"
+
+#include "Manager/SceneManager.h"
+#include "framework/GameScene.h"
+#include "platform/NativeLauncher.h"
+#include "rooms/right/ScreenInput.h"
+
+using namespace ObjectName;
+
+namespace {
+
+constexpr Lock LOCK{ConditionType::EXIT_SOLVED, ConditionType::EXIT_UNLOCKED};
+
+}  // namespace
+
+bool Screen::init() {
+    if (!loadPage(LAYER_NAME)) return false;
+    door = Door(*this, OPEN, Door::HEAVY);
+
+    opensOnTap<ScreenInput>(child(INPUT));
+    setWidgetEvent(door.picture(), [this] {
+        if (door.isShut()) return door.open();
+        if (door.isOpen() && !isCleared()) escape();
+    });
+    return present();
+}
+
+void Screen::loadLayer() {
+    child(OBJ)->setOpaque(!isComplete(ConditionType::SCREEN_RAISED));
+    if (isComplete(ConditionType::LEVER_PULLED) && !isComplete(ConditionType::SCREEN_RAISED)) raise();
+    LOCK.releaseOnceSolved(*this, [this] { door.creakOpen(); });
+
+    door.picture()->setVisible(LOCK.isUnlocked());
+    child(INPUT)->setVisible(!LOCK.isSolved() && isComplete(ConditionType::SCREEN_RAISED));
+}
+
+void Screen::raise() {
+    complete(ConditionType::SCREEN_RAISED);
+    ignoreInput(2);
+    child(OBJ)->run(sequence(delay(1), fadeOut(1)));
+    leaveAfter(3);
+}
+
+void Screen::escape() {
+    GameScene* scene = GameScene::current();
+    if (!scene) return;
+    ignoreInput();
+    NativeLauncher::hideFooterBanner();
+    NativeLauncher::hideHeaderBanner();
+    scene->setVisibleAds(false, false);
+    SoundManager::getInstance()->stopMusic(5);
+    page()->run(scaleTo(5, 2.5));
+
+    BaseLayer* light = BaseLayer::create(Color::WHITE);
+    light->setOpacity(TRANSPARENT);
+    light->run(sequence(delay(1), fadeIn(4), call([] {
+                            SceneManager::getInstance()->sceneWithFade(SceneType::CLEAR, 2);
+                            resumeInput();
+                        })));
+    scene->addChild(light);
+}

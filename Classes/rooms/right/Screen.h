@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Door.h"
+
+/// The projection screen, and behind it the way out.
+class Screen final : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "Screen.csb";
+
+    static Screen* create() { return engine::create<Screen>(); }
+    bool init();
+    void loadLayer() override;
+
+private:
+    /// Shows the screen going up, and goes back.
+    void raise();
+    /// Walks through the door into the light.
+    void escape();
+
+    Door door;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ActionOverlay.h"
+
+/// The second remote switches the television on, and a bout begins.
+class TvAction final : public ActionOverlay {
+public:
+    static constexpr auto LAYER_NAME = "Tv.csb";
+
+    static TvAction* create() { return engine::create<TvAction>(); }
+    bool init();
+
+private:
+    void start();
+
+    Node* display = nullptr;
+};
