@@ -12,7 +12,7 @@ public:
 
 private:
     void start();
-    /// The knockout.
+    /// The end of the bout.
     void close();
 
     Node* display = nullptr;
