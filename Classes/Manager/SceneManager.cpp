@@ -3,6 +3,7 @@
 #include "Manager/Animator.h"
 #include "engine/scene/Stage.h"
 #include "framework/GameScene.h"
+#include "screens/ClearScene.h"
 #include "screens/TitleScene.h"
 
 namespace {
@@ -12,6 +13,8 @@ Vesk::Scene* createContent(SceneType type) {
         case SceneType::TITLE: return TitleScene::create();
 
         case SceneType::GAME: return GameScene::create();
+
+        case SceneType::CLEAR: return ClearScene::create();
 
         default: break;
     }
