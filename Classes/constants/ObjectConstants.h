@@ -18,6 +18,7 @@ inline constexpr auto BLACK = "black";
 inline constexpr auto BLOCK = "block";
 inline constexpr auto BLUE = "blue";
 inline constexpr auto BOARD = "board";
+inline constexpr auto BONUS = "bonus";
 inline constexpr auto BOX = "box";
 inline constexpr auto BOY = "boy";
 inline constexpr auto BTN = "btn";

@@ -50,6 +50,7 @@ void FrontLocker::loadLayer() {
     (isCleared() ? LEFT_BONUS_LOCK : LEFT_LOCK).releaseOnceSolved(*this, [this] { left.open(); });
     (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { right.open(); });
 
+    child(BONUS)->setVisible(isCleared());  // the faces of the second pair of locks
     child(CLOSE)->setVisible(isUpForGrabs(ItemType::SOBA));
     child(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));
     child(PHONE)->setOpaque(isUsed(ItemType::PHONE));
