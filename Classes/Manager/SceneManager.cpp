@@ -4,6 +4,8 @@
 #include "engine/scene/Stage.h"
 #include "framework/GameScene.h"
 #include "screens/ClearScene.h"
+#include "screens/CreditScene.h"
+#include "screens/SplashScene.h"
 #include "screens/TitleScene.h"
 
 namespace {
@@ -11,12 +13,10 @@ namespace {
 Vesk::Scene* createContent(SceneType type) {
     switch (type) {
         case SceneType::TITLE: return TitleScene::create();
-
         case SceneType::GAME: return GameScene::create();
-
         case SceneType::CLEAR: return ClearScene::create();
-
-        default: break;
+        case SceneType::CREDIT: return CreditScene::create();
+        case SceneType::SPLASH: return SplashScene::create();
     }
     engine::log::error("Classes/Manager/SceneManager, scene: error::未定義のシーンです。");
     return nullptr;

@@ -60,6 +60,7 @@ inline constexpr auto GAME_TITLE_EN_2 = "title_en_2.png";
 
 namespace Particle {
 inline constexpr auto STAR = "star.plist";
+inline constexpr auto INDICATOR = "indicator.plist";
 }  // namespace Particle
 
 namespace TitleScene {

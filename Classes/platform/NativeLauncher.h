@@ -12,6 +12,7 @@ public:
     struct Url {
         static constexpr auto ABOUT_AS = "https://example.org/store/developer";
         static constexpr auto TWITTER = "https://example.org/social/lastbell";
+        static constexpr auto MESSAGING = "https://example.org/messages/lastbell";
         /// This game's store page; the rest are those of other titles.
         static constexpr auto LAST_BELL = "https://example.org/store/last-bell";
         static constexpr auto LIGHTHOUSE = "https://example.org/store/lighthouse";

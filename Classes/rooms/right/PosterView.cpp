@@ -36,5 +36,6 @@ void PosterView::loadLayer() {
     lock.releaseOnceSolved(*this, [this] { door.open(); });
     door.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!lock.isSolved());
+    child(INPUT)->child(BONUS)->setVisible(isCleared());
     child(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));
 }
