@@ -1,5 +1,7 @@
 #include "Manager/ItemManager.h"
+#include "rooms/front/BlindAction.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SaveCounter.h"
 
 using enum ConditionType;
 using enum ItemType;
@@ -178,11 +180,26 @@ TEST_F(FrontWallTest, ANetRaisedTooLateCatchesThePlaneOnItsNextPass) {
     wait(5);
     EXPECT_EQ(newFlags(), Flags{});
 
+    const SaveCounter counter(folder);
     closeItem();
+    EXPECT_EQ(counter.savesOf("Item.csv"), 1);
     EXPECT_EQ(newFlags(), (Flags{used(NET), got(PAPER_PLANE)}));
     back();
     tapOn("window");
     EXPECT_FALSE(canSee("Blind:front/plane"));
+}
+
+TEST_F(FrontWallTest, TheOverlayRaisesTheBlindAndGoes) {
+    start();
+    node("GameScene:").addChild(BlindAction::create());
+    wait(2.2);
+    EXPECT_TRUE(canSee("Blind:front/close"));
+    wait(2);
+    EXPECT_FALSE(canSee("Blind:front/close"));
+    EXPECT_TRUE(canSee("Blind:front/plane"));
+    EXPECT_FALSE(canSee("Blind:front/animal"));
+    wait(2.5);
+    EXPECT_FALSE(player->find("Blind:"));
 }
 
 TEST_F(FrontWallTest, TheCleanerTakesItsTimeAndThenExchangesTheEraser) {
@@ -196,7 +213,9 @@ TEST_F(FrontWallTest, TheCleanerTakesItsTimeAndThenExchangesTheEraser) {
     back();
     EXPECT_EQ(top(), "Cleaner");
     EXPECT_EQ(newFlags(), Flags{});
+    const SaveCounter counter(folder);
     closeItem();
+    EXPECT_EQ(counter.savesOf("Item.csv"), 1);
     EXPECT_EQ(newFlags(), (Flags{used(DIRTY_ERASER), got(CLEAN_ERASER)}));
 }
 
