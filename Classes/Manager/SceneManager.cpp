@@ -3,6 +3,7 @@
 #include "Manager/Animator.h"
 #include "engine/scene/Stage.h"
 #include "framework/GameScene.h"
+#include "phone/GameLayer.h"
 #include "screens/ClearScene.h"
 #include "screens/CreditScene.h"
 #include "screens/SplashScene.h"
@@ -20,6 +21,11 @@ Vesk::Scene* createContent(SceneType type) {
     }
     engine::log::error("Classes/Manager/SceneManager, scene: error::未定義のシーンです。");
     return nullptr;
+}
+
+GameLayer* gameOnTop() {
+    const GameScene* scene = GameScene::current();
+    return scene ? dynamic_cast<GameLayer*>(scene->topView()) : nullptr;
 }
 
 }  // namespace
@@ -72,10 +78,12 @@ void SceneManager::setGravity(Vec2 gravity, float speed) {
     physicsScene->physics().speed = speed;
 }
 
-bool SceneManager::onContactBegin(const engine::Contact&) {
+bool SceneManager::onContactBegin(const engine::Contact& contact) {
+    if (GameLayer* host = gameOnTop()) host->onContactBegin(contact);
     return true;
 }
 
-bool SceneManager::onContactPostSolve(const engine::Contact&) {
+bool SceneManager::onContactPostSolve(const engine::Contact& contact) {
+    if (GameLayer* host = gameOnTop()) host->onContactSolve(contact);
     return true;
 }

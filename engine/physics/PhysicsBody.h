@@ -20,7 +20,8 @@ public:
     struct Circle {
         float radius;
     };
-    /// Hollow: only the edges from each point to the next are solid.
+    /// Edges from each point to the next. One that ends where it began must be convex, with at most eight
+    /// corners, and is filled: dropped on another body, it pushes that out where a fence would pen it in.
     struct Chain {
         std::vector<Vec2> points;
     };
@@ -47,6 +48,8 @@ public:
     uint32_t collisionMask = ~0u;
     uint32_t contactMask = 0;
     Vec2 velocity;
+    /// Degrees a second, clockwise.
+    float spin = 0;
     /// 0 is none.
     float velocityLimit = 0;
 

@@ -58,11 +58,19 @@ void addFixtures(const PhysicsBody& body, b2Body& solid) {
         shape.m_radius = extent(circle->radius);
         add(shape);
     } else {
-        const std::vector<Vec2>& points = std::get<PhysicsBody::Chain>(body.outline).points;
-        for (size_t i = 1; i < points.size(); ++i) {
-            b2EdgeShape shape;
-            shape.SetTwoSided(toMetres(points[i - 1]), toMetres(points[i]));
+        std::vector<b2Vec2> points;
+        for (const Vec2 point : std::get<PhysicsBody::Chain>(body.outline).points)
+            points.push_back(toMetres(point));
+        if (points.size() > 3 && points.front() == points.back()) {
+            b2PolygonShape shape;
+            shape.Set(points.data(), points.size() - 1);
             add(shape);
+        } else {
+            for (size_t i = 1; i < points.size(); ++i) {
+                b2EdgeShape shape;
+                shape.SetTwoSided(points[i - 1], points[i]);
+                add(shape);
+            }
         }
     }
 
@@ -146,6 +154,7 @@ private:
         const bool isTooFast = body.velocityLimit > 0 && speed > body.velocityLimit;
         member.solid->SetLinearVelocity(
             toMetres(body.velocity * (isTooFast ? body.velocityLimit / speed : 1)));
+        member.solid->SetAngularVelocity(-body.spin * RADIANS_PER_DEGREE);
     }
 
     /// Passes on only the change, so a body at rest leaves its node exactly where it was put.
@@ -159,6 +168,7 @@ private:
         node.setRotation(node.rotation() -
                          (member.solid->GetAngle() - member.startAngle) / RADIANS_PER_DEGREE);
         member.body->velocity = toUnits(member.solid->GetLinearVelocity());
+        member.body->spin = -member.solid->GetAngularVelocity() / RADIANS_PER_DEGREE;
     }
 
     void note(b2Contact* contact, const std::function<void(const Contact&)>& callback) {

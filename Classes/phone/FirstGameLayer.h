@@ -1,0 +1,48 @@
+#pragma once
+
+#include "phone/MiniGame.h"
+
+/// The paddle game: knock a rubber past the opponent three times, with a board eraser for a bat. A miss
+/// costs nothing.
+class FirstGameLayer : public MiniGame {
+public:
+    static constexpr auto LAYER_NAME = "FirstGameLayer.csb";
+    static constexpr auto MESSAGE_EN = "点击屏幕撞动橡皮擦";
+
+    static FirstGameLayer* create() { return engine::create<FirstGameLayer>(); }
+    FirstGameLayer() : MiniGame(Sound::BGM_MINI_GAME_1, ConditionType::PADDLE_GAME_WON) {}
+    bool init();
+    void localize();
+
+    void update(float seconds) override;
+    void touch(Vec2 point) override;
+    void touchMoved(Vec2 point) override;
+    void onContactBegin(const engine::Contact& contact) override;
+    void onContactPostSolve(const engine::Contact& contact) override;
+
+private:
+    void setupObejct(Node* node, uint32_t category);
+    engine::PhysicsBody::Outline outlineOf(const Node& node, uint32_t category) const;
+    void startAnimation() override;
+    void finishTutorial() override;
+    void setup();
+
+    /// Puts the ball back on the paddle.
+    void reset();
+    void shoot();
+    bool steersPaddle(Vec2 point) const;
+    /// Sends the opponent to the ball's half of the field, a little late.
+    void move();
+    void powerUp();
+    void clearAnimation();
+
+    Node* ball = nullptr;
+    Node* enemy = nullptr;
+    Text* message = nullptr;
+    /// How often the opponent has been beaten.
+    int stage = 0;
+    /// How long the ball has been all but still.
+    float slowTime = 0;
+    bool launched = false;
+    bool cleared = false;
+};
