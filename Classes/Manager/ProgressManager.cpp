@@ -7,6 +7,8 @@
 #include "data/Hint.h"
 #include "data/Item.h"
 #include "engine/core/Log.h"
+#include "phone/PassCodeDisplay.h"
+#include "phone/StoreInput.h"
 #include "rooms/RoomMemory.h"
 
 using namespace CsvConstants;
@@ -83,6 +85,8 @@ void ProgressManager::provideIncentive() {
 void ProgressManager::resetAllData() {
     fusumaValues = FUSUMA_BASES;
     resetRoomMemory();
+    PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
+    StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
     DataManager::getInstance()->saveTime(0);
     DataManager::getInstance()->saveTouchCount(0);
 

@@ -39,13 +39,16 @@ void InputPad::setupButton(int index) {
 void InputPad::update(float seconds) {
     inputElapsed += seconds;
     const bool isSolved = isOnAnswer() && !isComplete(padCondition) && isReady();
-    setBackButtonEnabled(!isSolved);
-    if (!isSolved || inputElapsed <= SETTLE_SECONDS) return;
-
-    ignoreInput(1);
+    if (!settle(isSolved, inputElapsed)) return;
     unscheduleUpdate();
-    setBackButtonEnabled(true);
-    close();
+    giveIn();
+}
+
+bool InputPad::settle(bool isSolved, float secondsSincePress) {
+    const bool givesIn = isSolved && secondsSincePress > SETTLE_SECONDS;
+    setBackButtonEnabled(!isSolved || givesIn);
+    if (givesIn) ignoreInput(1);
+    return givesIn;
 }
 
 void InputPad::close() {

@@ -9,6 +9,10 @@ public:
     ~InputPad() override;
     void update(float seconds) override;
 
+    /// One frame of a pad's wait: keeps the back button off while it stands solved, and says whether it has
+    /// stood for long enough to give in.
+    static bool settle(bool isSolved, float secondsSincePress);
+
 protected:
     bool initPad(const char* sceneFile, ConditionType condition, int buttonCount);
 
@@ -21,7 +25,9 @@ protected:
     /// Whatever else must have happened before the answer counts.
     virtual bool isReady() const { return true; }
 
-    /// What happens when the pad is solved: it completes its condition and leaves a second later.
+    /// What happens when the pad is solved.
+    virtual void giveIn() { close(); }
+    /// Completes the pad's condition, and leaves a second later.
     virtual void close();
     virtual float blockSeconds() const { return 2; }
 

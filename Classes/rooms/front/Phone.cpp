@@ -1,5 +1,7 @@
 #include "rooms/front/Phone.h"
 
+#include "phone/SmartPhoneLayer.h"
+
 using namespace ObjectName;
 
 bool Phone::init() {
@@ -8,6 +10,7 @@ bool Phone::init() {
 
     setWidgetEvent(phone, [this] {
         if (isSelected(ItemType::PHONE)) return addPhone();
+        if (isUsed(ItemType::PHONE)) showNextLayer(SmartPhoneLayer::create());
     });
     return present();
 }
