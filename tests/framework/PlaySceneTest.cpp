@@ -1,19 +1,132 @@
+#include "Common/FrameLayer.h"
+#include "Manager/DataManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/MemoManager.h"
+#include "framework/GameScene.h"
+#include "framework/SampleLayer.h"
 #include "tests/support/GameTest.h"
 
 using enum ItemType;
+using enum ConditionType;
 
 using PlaySceneTest = GameTest;
 
-TEST_F(PlaySceneTest, APickUpIsSavedAndShown) {
-    start();
-    visit(Wall::RIGHT, {"hat", "open"});
-    tapOn("item");
-    wait(0.25);
-    EXPECT_EQ(newFlags(), Flags{got(CUTTER)});
-    EXPECT_TRUE(canSee("ItemViewLayer:itemViewLayer"));
-    EXPECT_TRUE(heard("itemGet.mp3"));
+TEST_F(PlaySceneTest, FromTheTitleThroughTheTutorialIntoTheClassroom) {
+    launch();
+    play("wait 5.3 \n tap 320,568 \n wait 4");
+    EXPECT_EQ(top(), "TitleScene") << "the title takes no tap before its name has faded in";
+    EXPECT_TRUE(heard("bgm_title.mp3"));
+    EXPECT_FALSE(canSee("TitleScene:challenge"));
 
-    closeItem();
-    EXPECT_FALSE(player->find("ItemViewLayer:"));
-    EXPECT_TRUE(canSee("item:1003"));
+    play("tap 320,568 \n wait 1 \n tap 320,568 \n wait 1.9");
+    EXPECT_EQ(top(), "TitleScene");
+    wait(0.2);
+    EXPECT_EQ(top(), "HomeLayer");
+
+    wait(4.1);
+    EXPECT_EQ(readFlags(folder), Flags{TUTORIAL_SEEN});
+    for (const std::string page : {"tap", "press_hold", "swipe", "music", "memo", "hint"}) {
+        EXPECT_TRUE(node("TutorialLayer:" + page).isOpaque()) << page;
+        EXPECT_FALSE(canSee("GameScene:header") || MemoManager::getInstance()->memoFlg);
+        play("tap HomeLayer:front/board \n wait 1.2 \n tap HomeLayer:front/board \n wait 1.3");
+    }
+    EXPECT_EQ(top(), "HomeLayer");
+    EXPECT_TRUE(canSee("GameScene:header") && MemoManager::getInstance()->memoFlg);
+    EXPECT_EQ(GameScene::current()->touchCount, 0);
+    EXPECT_EQ(player->sound.music, "bgm_game.mp3");
+}
+
+TEST_F(PlaySceneTest, TheArrowsTurnThroughFourWallsBothWays) {
+    start();
+    const auto wallsInSight = [&] {
+        std::string names;
+        for (const std::string wall : {"front", "right", "back", "left"})
+            names += canSee("HomeLayer:" + wall) ? wall : "";
+        return names;
+    };
+    for (const char* wall : {"right", "back", "left", "front"}) {
+        turnRight();
+        EXPECT_EQ(wallsInSight(), wall);
+    }
+    turnLeft();
+    EXPECT_EQ(wallsInSight(), "left");
+    EXPECT_EQ(node("HomeLayer:left").boundsOnCanvas(), (Rect{{0, 200}, VIEW}));
+}
+
+TEST_F(PlaySceneTest, SomeThingsHappenOnTurningAndTheTeacherWritesOnlyOnTurningLeft) {
+    start({used(CHALK), used(SCORE), used(FISH), used(BONE), used(SECOND_SCORE)});
+    turnRight();
+    EXPECT_EQ(newFlags(), (Flags{BOY_AT_ORGAN, CAT_LURED, DOG_LURED, BOY_ON_ROOF}));
+    turnLeft();
+    EXPECT_EQ(newFlags(), Flags{TEACHER_HAS_WRITTEN});
+    EXPECT_FALSE(canSee("HomeLayer:front/teacher"));
+}
+
+TEST_F(PlaySceneTest, TheWallLampsFlashTheCabinetsAnswerEveryEightSeconds) {
+    start();
+    wait(8.75 - GameScene::current()->playTime);
+    std::string seen;
+    for (int half = 0; half < 16; ++half, wait(0.5)) {
+        seen += canSee("HomeLayer:front/1") ? '1' : canSee("HomeLayer:front/yellow") ? '2' : '.';
+    }
+    EXPECT_EQ(seen, "1.2.1.2.1.2.....");
+}
+
+TEST_F(PlaySceneTest, PoppingSavesTheStatisticsAndNeverTakesTheClassroom) {
+    write("settings.json", R"({"time": 100, "touch": 7})");
+    start();
+    tapOn("board");
+    EXPECT_TRUE(canSee("GameScene:footer/back"));
+    EXPECT_FALSE(canSee("GameScene:footer/left") || canSee("HomeLayer:front"));
+
+    GameManager::isTouch = true;
+    back();
+    EXPECT_EQ(top(), "BlackBoardView");
+    GameManager::isTouch = false;
+    back();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 102);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 10);
+
+    GameScene::current()->removeObjectLayer(3);
+    EXPECT_EQ(top(), "HomeLayer");
+    EXPECT_TRUE(canSee("GameScene:footer/left"));
+}
+
+TEST_F(PlaySceneTest, AViewsTouchBlockGoesWithTheView) {
+    start();
+    GameScene::current()->addObjectLayer(SampleLayer::create());
+    GameScene::current()->topView()->touchBlock(5);
+    wait(1);
+    GameScene::current()->removeObjectLayer();
+    tapOn("board");
+    EXPECT_EQ(top(), "BlackBoardView");
+}
+
+TEST_F(PlaySceneTest, AOnePictureViewGrowsOutOfItsWidget) {
+    start();
+    auto& from = dynamic_cast<Widget&>(node("HomeLayer:front/box"));
+    ObjectLayer* view = ObjectLayer::createDummyObjectLayer("bonus.jpg", &from);
+    GameScene::current()->addObjectLayer(view);
+    EXPECT_EQ(view->page()->position(), from.position());
+    waitForInput();
+    EXPECT_EQ(view->page()->position(), VIEW.centre());
+    back();
+    EXPECT_EQ(top(), "HomeLayer");
+}
+
+TEST_F(PlaySceneTest, TheMessageFrameIsModalAndRunsItsActionOnce) {
+    start();
+    int confirmations = 0;
+    for (const std::string button : {"No", "Yes"}) {
+        auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, "?",
+                                                 FrameLayer::fileName::WARNING);
+        frame->setTouchEvent([&] { ++confirmations; });
+        frame->show();
+        play("tap FrameLayer:frame/Yes \n wait 1 \n tap HomeLayer:front/box");
+        tap("FrameLayer:frame/" + button);
+        play("tap FrameLayer:frame/Yes \n wait 1");
+        EXPECT_FALSE(player->find("FrameLayer:"));
+        EXPECT_EQ(confirmations, button == "Yes");
+        EXPECT_EQ(top(), "HomeLayer");
+    }
 }

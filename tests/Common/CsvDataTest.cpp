@@ -1,0 +1,92 @@
+#include "Common/CsvData.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "Manager/CsvManager.h"
+#include "tests/support/EngineTest.h"
+
+using CsvDataTest = EngineTest;
+
+TEST_F(CsvDataTest, ReadsTheResourceUntilASavedCopyShadowsIt) {
+    write("t.csv", "id,text\r\n1,a\\nb\r\n2,c|d,extra");
+    const auto table = CsvData::create("t.csv");
+    EXPECT_EQ(table->getValue("1", "text"), "a\nb");
+    EXPECT_EQ(CsvData::getNestData(table->getValue("2", "text")), (CsvData::Row{"c", "d"}));
+
+    ASSERT_TRUE(table->save());
+    EXPECT_EQ(read("save/t.csv"), "id,text\n1,a\\nb\n2,c|d,extra");
+    write("t.csv", "id\n9");
+    EXPECT_EQ(CsvData::create("t.csv")->getValues("id"), (CsvData::Row{"1", "2"}));
+}
+
+TEST_F(CsvDataTest, QueriesAndEditsStayInsideTheRows) {
+    write("t.csv", "id,a,b\n1,x,5\n1,y,6\n2\n3,x,7");
+    const auto table = CsvData::create("t.csv");
+    table->setValue("1", "b", 8);
+    EXPECT_EQ(table->getValues("b"), (CsvData::Row{"8", "6", "", "7"}));
+    table->setValue("2", "b", "z");
+    EXPECT_EQ(table->getValue("2", "b"), "z");
+
+    table->setValue("9", "a", "z");
+    table->setValue("1", "c", "z");
+    EXPECT_TRUE(table->getByID("9").empty());
+    EXPECT_EQ(takeComplaints("not found ID =9") + takeComplaints("key = c") + takeComplaints("getByID:9"), 3);
+
+    table->removeValue("a", "x");
+    EXPECT_EQ(table->getValues("id"), (CsvData::Row{"1", "2"}));
+    EXPECT_EQ(table->getLastValue().at("id"), "2");
+}
+
+TEST_F(CsvDataTest, OnAFullDiskTheOldCopyStaysAndTheNextSaveCatchesUp) {
+    write("Hint.csv", "id,isOpen\n3000,0");
+    CsvManager* tables = CsvManager::getInstance();
+    ASSERT_TRUE(tables->save("Hint.csv"));
+    tables->setValue("Hint.csv", "3000", "isOpen", "1");
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{5, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = tables->save("Hint.csv");
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(takeComplaints("Hint.csv"), 1);
+    EXPECT_EQ(read("save/Hint.csv"), "id,isOpen\n3000,0");
+    tables->saveAll();
+    EXPECT_EQ(read("save/Hint.csv"), "id,isOpen\n3000,1");
+}
+
+TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
+    write("t.csv", "id,got,used\n1,0,0\n2,0,0\n3,0,0");
+    const struct {
+        const char *what, *saved, *rows;
+    } cases[] = {
+        {"empty", "", "1,0,0\n2,0,0\n3,0,0"},
+        {"cut in a row", "id,got,used\n1,1,1\n2,1", "1,1,1\n2,0,0\n3,0,0"},
+        {"cut before the last cell", "id,got,used\n1,1,0\n2,0,0\n3,1,", "1,1,0\n2,0,0\n3,1,0"},
+        {"a short row", "id,got,used\n1\n2,1,0\n3,1,1", "1,0,0\n2,1,0\n3,1,1"},
+        {"a missing column", "id,used\n1,1\n2,0\n3,1", "1,0,1\n2,0,0\n3,0,1"},
+        {"a missing id", "id,got,used\n1,1,0\n3,1,1", "1,1,0\n2,0,0\n3,1,1"},
+        {"ids out of order", "id,got,used\n2,1,0\n1,0,0\n3,0,0", "1,0,0\n2,1,0\n3,0,0"},
+        {"a stray last line", "id,got,used\n1,1,0\n2,0,0\n3,0,0\n", "1,1,0\n2,0,0\n3,0,0"},
+        {"a garbled key line", "###\n1,1,0\n2,1,1\n3,0,0", "1,1,0\n2,1,1\n3,0,0"},
+    };
+    for (const auto& [what, saved, rows] : cases) {
+        write("save/t.csv", saved);
+        CsvData::create("t.csv")->mendFromResource({"got", "used"});
+        EXPECT_EQ(read("save/t.csv"), std::string("id,got,used\n") + rows) << what;
+        EXPECT_EQ(read("save/t.csv.damaged"), saved) << what;
+        EXPECT_EQ(takeComplaints("t.csv is damaged"), 1) << what;
+    }
+
+    write("save/t.csv", "id,used,got,note\n1,0,1,a\n2,0,0,b\n3,0,0,c\n4,1,1,d");
+    const auto sound = CsvData::create("t.csv");
+    sound->mendFromResource({"got", "used"});
+    EXPECT_EQ(sound->getValue("4", "note"), "d");
+    EXPECT_EQ(takeComplaints("damaged"), 0);
+}

@@ -1,0 +1,112 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/desktop/Camera.h"
+#include "engine/resources/SceneFormat.h"
+#include "engine/resources/Settings.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/scene/Particles.h"
+#include "tests/support/EngineTest.h"
+
+using ResourcesTest = EngineTest;
+
+TEST_F(ResourcesTest, EachMissingOrDamagedFileGetsOneLineThatNamesIt) {
+    for (const char* name : {"bad.csb", "bad.png", "bad.plist"}) write(name, "<plist>not what it says");
+    for (const std::string kind : {"bad", "gone"}) {
+        scene->addChild(engine::loadScene(kind + ".csb"));
+        add<Widget>(scene, kind + ".png");
+        add<Widget>(scene, kind + ".png");
+        add<engine::Particles>(scene, kind + ".plist");
+    }
+    engine::audio().playEffect("gone.mp3");
+    frames(2);
+    engine::Camera().shoot();
+    for (const char* name :
+         {"bad.csb", "bad.png", "bad.plist", "gone.csb", "gone.png", "gone.plist", "gone.mp3"}) {
+        EXPECT_EQ(takeComplaints(name), 1) << name;
+    }
+}
+
+TEST_F(ResourcesTest, AMissingChildIsNamedOnceAndAHarmlessBlankStandsIn) {
+    Node* page = add(scene);
+    page->setName("front");
+    add(page);
+    EXPECT_EQ(page->findByTag(0), nullptr) << "a node without a tag";
+
+    page->child<Text>("label")->setText("unseen");
+    EXPECT_FALSE(page->child<Text>("label")->isVisible());
+    EXPECT_EQ(takeComplaints("front/label"), 1);
+}
+
+TEST_F(ResourcesTest, ASceneFileIsTakenWholeOrNotAtAll) {
+    engine::NodeRecord root;
+    root.children.emplace_back().name = "door";
+    const std::string bytes = encodeScene(root);
+    ASSERT_EQ(engine::decodeScene(bytes).value().children.at(0).name, "door");
+    for (size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_FALSE(engine::decodeScene(bytes.substr(0, length)));
+    EXPECT_FALSE(engine::decodeScene(bytes + "!"));
+
+    root.scale = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(engine::decodeScene(encodeScene(root)));
+}
+
+TEST_F(ResourcesTest, TheFirstSearchPathThatHasANameWins) {
+    for (const std::string directory : {"b", "a"}) {
+        std::filesystem::create_directory(pathOf(directory));
+        write(directory + "/name.txt", directory);
+        engine::files().addSearchPath(directory);
+    }
+    EXPECT_EQ(engine::files().load("name.txt"), "b");
+}
+
+TEST_F(ResourcesTest, APreloadReportsOnTheMainThread) {
+    engine::Bitmap{3, 2, std::vector<uint32_t>(6)}.writePng(pathOf("small.png"));
+    std::optional<std::thread::id> reportedOn;
+    engine::textures().preload("small.png", [&](engine::Texture& texture) {
+        EXPECT_EQ(texture.size(), (Size{3, 2}));
+        reportedOn = std::this_thread::get_id();
+    });
+    while (!reportedOn) frames(1);
+    EXPECT_EQ(reportedOn, std::this_thread::get_id());
+}
+
+TEST_F(ResourcesTest, SettingsLastAndDamagedOnesReadAsEmpty) {
+    engine::Settings(pathOf("s.json")).set("bgm", 70);
+    EXPECT_EQ(engine::Settings(pathOf("s.json")).integer("bgm"), 70);
+
+    for (const char* text :
+         {"", R"({"bgm": 70)", R"({"bgm": 70, "se": "x"})", R"({"bgm": 70, "se": 99999999999})"}) {
+        write("s.json", text);
+        EXPECT_EQ(engine::Settings(pathOf("s.json")).integer("bgm"), 0) << text;
+        EXPECT_EQ(takeComplaints("s.json"), 1);
+    }
+}
+
+TEST_F(ResourcesTest, TheSceneCompilerKeepsPictureAndTapAreaTogether) {
+    std::filesystem::create_directory(pathOf("symbols"));
+    write("symbols/all.svg",
+          R"(<svg><defs><rect id="tile" width="20" height="10" fill="#f00"/></defs></svg>)");
+    write("Wall.svg", R"svg(<svg width="640" height="736"><g data-node="front" data-area="0 0 640 936">
+        <rect width="640" height="736" fill="#00f"/>
+        <g transform="translate(100 36) scale(2)"><use data-node="box" data-touch="true" href="symbols/all.svg#tile"/></g>
+        <rect x="130" y="36" width="50" height="20" fill="#0f0"/></g></svg>)svg");
+    const std::string command =
+        "cd " + folder + " && '" + engine::executableDirectory() + "/scenec' Wall.svg symbols . . ./done";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    engine::files().addSearchPath("Images");
+    Node* root = engine::loadScene("Wall.csb");
+    scene->addChild(root);
+    auto* box = root->child("front")->child<Widget>("box");
+    EXPECT_EQ(box->position(), (Vec2{120, 890})) << "measured from the corner of the page's area";
+    EXPECT_EQ(box->boundsOnCanvas(), (Rect{{100, 680}, {40, 20}}));
+    EXPECT_TRUE(box->isTouchEnabled());
+
+    const engine::Bitmap shot = engine::Camera().shoot();
+    const auto colorAt = [&](int x) { return shot.pixels[(1135 - 690) * 640 + x] & 0xFFFFFF; };
+    EXPECT_EQ(colorAt(99), 0x0000FFu);
+    EXPECT_EQ(colorAt(100), 0xFF0000u);
+    EXPECT_EQ(colorAt(130), 0x00FF00u) << "paint after a node lies over it";
+}
