@@ -1,30 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <ostream>
 #include <set>
 #include <string>
 
-#include "Manager/ConditionType.h"
-#include "Manager/ItemType.h"
-
-/// One cell of the saved progress: `got(item)`, `used(item)`, or a condition.
-struct Flag {
-    int id;
-    bool isUse = false;
-
-    Flag(ConditionType condition) : id(static_cast<int>(condition)) {}
-    Flag(int id, bool isUse) : id(id), isUse(isUse) {}
-    auto operator<=>(const Flag&) const = default;
-};
-
-inline Flag got(ItemType item) {
-    return {static_cast<int>(item), false};
-}
-
-inline Flag used(ItemType item) {
-    return {static_cast<int>(item), true};
-}
+#include "tools/replay/Flag.h"
 
 std::ostream& operator<<(std::ostream& stream, const Flag& flag);
 
