@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
+#include "Manager/SceneManager.h"
 #include "data/Condition.h"
 #include "data/Hint.h"
 #include "data/Item.h"
@@ -10,6 +11,7 @@
 #include "phone/PassCodeDisplay.h"
 #include "phone/StoreInput.h"
 #include "rooms/RoomMemory.h"
+#include "screens/HintViewLayer.h"
 
 using namespace CsvConstants;
 
@@ -19,6 +21,7 @@ constexpr int FIRST_CONDITION = static_cast<int>(ConditionType::TUTORIAL_SEEN);
 // In a hint's list, the range of an id tells its table.
 constexpr int CONDITION_IDS = 2000;
 constexpr int HINT_IDS = 3000;
+constexpr int HINT_VIEW_Z = 120;
 
 bool isMet(int id, const std::string& key) {
     const std::string row = std::to_string(id);
@@ -79,6 +82,7 @@ void ProgressManager::provideIncentive() {
     Hint* hint = getHint();
     if (!hint) return;
     hint->releaseHint();
+    SceneManager::getInstance()->addToScene(HintViewLayer::create(hint), HINT_VIEW_Z);
     CsvManager::getInstance()->saveAll();
 }
 

@@ -115,6 +115,10 @@ inline constexpr auto RETRY = "retry";
 inline constexpr auto HELP = "help";
 inline constexpr auto SETTING = "setting";
 inline constexpr auto MEMO = "memo";
+inline constexpr auto LINE = "line";
+inline constexpr auto BANNER = "banner";
+inline constexpr auto PRIVACY_IMAGE = "res/yszc.png";
+inline constexpr auto FOOTNOTE_IMAGE = "res/kfqq.png";
 }  // namespace MenuLayer
 
 namespace ItemListLayer {
@@ -180,6 +184,7 @@ inline constexpr auto SE = "se";
 inline constexpr auto BGM = "bgm";
 inline constexpr auto LABEL = "label";
 inline constexpr auto BLACK = "black";
+inline constexpr auto BANNER = "banner";
 }  // namespace SettingLayer
 
 }  // namespace Constants

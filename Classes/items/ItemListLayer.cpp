@@ -9,6 +9,7 @@
 #include "Manager/Verbs.h"
 #include "constants/Constants.h"
 #include "data/Item.h"
+#include "screens/MenuLayer.h"
 
 namespace Name = Constants::ItemListLayer;
 
@@ -51,6 +52,7 @@ bool ItemListLayer::init() {
         setupItemBtn(index);
     }
     menuButton = itemList->child<Button>(Name::MENU);
+    setWidgetEvent(menuButton, [] { SceneManager::getInstance()->addToScene(MenuLayer::create()); });
     setItems();
     return true;
 }

@@ -115,6 +115,12 @@ void Node::stopActions() {
     for (const auto& job : std::exchange(jobs_, {})) job->stopped = true;
 }
 
+void Node::freeze() {
+    stopActions();
+    unscheduleUpdate();
+    for (Node* child : children_) child->freeze();
+}
+
 bool Node::hasActions() const {
     return !std::ranges::all_of(jobs_, &Job::stopped);
 }

@@ -107,6 +107,8 @@ public:
     void run(Action action);
     void stopActions();
     bool hasActions() const;
+    /// Ends the actions and updates of the node and of everything in it, which all stay in sight.
+    void freeze();
 
     /// Has `update` called every frame.
     void scheduleUpdate();

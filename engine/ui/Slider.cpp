@@ -20,6 +20,13 @@ void Slider::setPercent(int percent) {
     child("knob")->setX(size().width * percent_ / 100);
 }
 
+Rect Slider::touchArea() const {
+    // At either end half of the knob sticks out, and can be gripped like the rest of it.
+    const Node* knob = find("knob");
+    const float overhang = knob ? knob->size().width / 2 : 0;
+    return {{-overhang, 0}, {size().width + 2 * overhang, size().height}};
+}
+
 void Slider::follow(Phase phase, const Touch& touch) {
     if (phase != Phase::Began && phase != Phase::Moved) return;
     const float x = toCanvas().inverse()(touch.location).x;

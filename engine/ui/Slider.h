@@ -24,6 +24,7 @@ public:
     void setPercent(int percent);
 
 protected:
+    Rect touchArea() const override;
     void follow(Phase phase, const Touch& touch) override;
 
 private:

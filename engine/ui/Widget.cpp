@@ -42,7 +42,7 @@ void Widget::onTap(std::function<void()> handler) {
 }
 
 bool Widget::isHitBy(Vec2 location) const {
-    if (!isShown() || !Rect{{}, size()}.contains(toCanvas().inverse()(location))) return false;
+    if (!isShown() || !touchArea().contains(toCanvas().inverse()(location))) return false;
     const ScrollView* view = scrollViewAround(*this);
     return !view || view->isHitBy(location);
 }

@@ -26,6 +26,8 @@ public:
 
 protected:
     bool isHeld() const;
+    /// In the widget's own coordinates.
+    virtual Rect touchArea() const { return {{}, size()}; }
     /// Tells a subclass about a touch before the handler hears of it.
     virtual void follow(Phase, const Touch&) {}
 
