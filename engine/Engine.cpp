@@ -2,6 +2,7 @@
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
@@ -27,6 +28,7 @@ struct Engine::Services {
     Audio audio;
     Scheduler scheduler;
     Touches touches;
+    Keyboard keyboard;
     Stage stage;
     TextureCache textures;  // after the stage, to which its thread posts
 };
@@ -56,6 +58,7 @@ Settings& settings() { return running->settings; }
 Audio& audio() { return running->audio; }
 Scheduler& scheduler() { return running->scheduler; }
 Touches& touches() { return running->touches; }
+Keyboard& keyboard() { return running->keyboard; }
 Stage& stage() { return running->stage; }
 TextureCache& textures() { return running->textures; }
 // clang-format on

@@ -121,6 +121,10 @@ inline constexpr auto PRIVACY_IMAGE = "res/yszc.png";
 inline constexpr auto FOOTNOTE_IMAGE = "res/kfqq.png";
 }  // namespace MenuLayer
 
+namespace MemoLayer {
+inline constexpr auto NAME = "MemoLayer.csb";
+}
+
 namespace ItemListLayer {
 inline constexpr auto NAME = "ItemListLayer.csb";
 inline constexpr auto ITEMLIST = "itemList";

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "engine/scene/Stage.h"
 
@@ -18,6 +20,9 @@ constexpr int MOUSE = 0;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float SHARE_OF_SCREEN = 0.9f;
 constexpr auto BACKGROUND_NAP = std::chrono::milliseconds(100);
+
+/// A text that SDL has handed over.
+using SdlText = std::unique_ptr<char, decltype([](char* text) { SDL_free(text); })>;
 
 bool hasGpu() {
     return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"},
@@ -48,6 +53,7 @@ SDL_Rect startingSize(Size canvas) {
 bool openDisplay() {
     // Without a GPU, emulated OpenGL costs several times what the software renderer does.
     if (!hasGpu()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
@@ -82,6 +88,7 @@ Window::Window(Application& application, SoundOutput& sound) : application_(appl
         return;
     }
     renderer_.emplace(output_.get(), stage().canvas());
+    SDL_StopTextInput();  // it starts out on
 }
 
 void Window::run() {
@@ -104,6 +111,7 @@ bool Window::frame(float seconds) {
     if (quitting_) return false;
 
     stage().advance(seconds);
+    followKeyboard();
     const bool changed = stage().isAnimating() && renderer_->update();
     if (std::exchange(exposed_, false) || changed) present();
     return true;
@@ -125,6 +133,10 @@ void Window::handle(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_KEYDOWN: handleKey(event.key.keysym); break;
+        case SDL_TEXTINPUT: keyboard().type(event.text.text); break;
+        case SDL_TEXTEDITING: keyboard().compose(event.edit.text); break;
+        case SDL_TEXTEDITING_EXT: keyboard().compose(SdlText(event.editExt.text).get()); break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: renderer_.emplace(output_.get(), stage().canvas()); break;
     }
@@ -137,6 +149,32 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED: setInBackground(false); break;
     }
     exposed_ = true;
+}
+
+void Window::handleKey(const SDL_Keysym& key) {
+    static const std::map<SDL_Keycode, Key> KEYS = {
+        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}};
+
+    if (!keyboard().isOpen()) return;
+    if (key.sym == SDLK_v && key.mod & KMOD_CTRL)
+        return keyboard().type(SdlText(SDL_GetClipboardText()).get());
+    const auto found = KEYS.find(key.sym);
+    if (found == KEYS.end()) return;
+    if (found->second == Key::Enter && key.mod & KMOD_SHIFT) return keyboard().type("\n");
+    keyboard().press(found->second);
+}
+
+void Window::followKeyboard() {
+    const auto before = std::exchange(caret_, keyboard().caret());
+    if (before && !caret_) SDL_StopTextInput();
+    if (!before && caret_) SDL_StartTextInput();
+    if (caret_ && (caret_ != before || exposed_)) {
+        const SDL_Rect place = toWindow(*caret_);
+        SDL_SetTextInputRect(&place);
+    }
 }
 
 void Window::setInBackground(bool inBackground) {
@@ -153,6 +191,16 @@ Vec2 Window::toCanvas(int x, int y) const {
     const SDL_Rect shown = letterbox(canvas, width, height);
     return {(x + 0.5f - shown.x) * canvas.width / shown.w,
             canvas.height - (y + 0.5f - shown.y) * canvas.height / shown.h};
+}
+
+SDL_Rect Window::toWindow(const Rect& rect) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const Size canvas = stage().canvas();
+    const SDL_Rect shown = letterbox(canvas, width, height);
+    const auto scaled = [&](float length) { return int(std::lround(length * shown.h / canvas.height)); };
+    return {shown.x + scaled(rect.origin.x), shown.y + scaled(canvas.height - rect.top()),
+            scaled(rect.size.width), scaled(rect.size.height)};
 }
 
 void Window::present() {

@@ -29,8 +29,11 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_Keysym& key);
+    void followKeyboard();
     void setInBackground(bool inBackground);
     Vec2 toCanvas(int x, int y) const;
+    SDL_Rect toWindow(const Rect& rect) const;
     void present();
 
     Application& application_;
@@ -38,6 +41,8 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> output_;
     std::optional<Renderer> renderer_;
+    /// What the input method was last told; nothing while text input is off.
+    std::optional<Rect> caret_;
     bool exposed_ = true;
     bool inBackground_ = false;
     bool quitting_ = false;

@@ -7,6 +7,7 @@
 #include "Common/Common.h"
 #include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
@@ -73,6 +74,12 @@ void Player::move(Vec2 point) {
 
 void Player::up() {
     engine::touches().end(FINGER, finger_);
+}
+
+void Player::type(const std::string& text) {
+    if (!engine::keyboard().isOpen()) throw Error("no edit box is open");
+    engine::keyboard().type(text);
+    engine::keyboard().press(engine::Key::Enter);
 }
 
 std::string Player::top() const {

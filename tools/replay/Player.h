@@ -41,6 +41,8 @@ public:
     void down(engine::Vec2 point);
     void move(engine::Vec2 point);
     void up();
+    /// Types into the open edit box, and ends the editing.
+    void type(const std::string& text);
     void background() { game_.enterBackground(); }
     void foreground() { game_.enterForeground(); }
 

@@ -53,6 +53,7 @@ std::string runLine(Player& player, const std::string& line) {
         {"tap", [&] { player.tap(argument); }},
         {"down", [&] { player.down(player.point(argument)); }},
         {"move", [&] { player.move(player.point(argument)); }},
+        {"type", [&] { player.type(Vesk::Common::replaceString(argument, "\\n", "\n")); }},
         {"show", [&] { printed = describe(player.node(argument)) + "\n"; }},
         {"shot",
          [&] {
