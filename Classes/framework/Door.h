@@ -37,7 +37,6 @@ public:
     bool isShut() const { return picture_->isTransparent(); }
     void open() { setOpen(true); }
     void close() { setOpen(false); }
-    void toggle() { setOpen(!isOpen()); }
     /// The slow first opening of a door to another room.
     void creakOpen();
 

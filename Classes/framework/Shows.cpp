@@ -54,13 +54,14 @@ void burstStars(Node& owner, Vec2 position, float scale) {
 }
 
 Bout Bout::onTelevision(Node* display) {
-    return {display->child(ObjectName::BLUE), display->child(ObjectName::RED), {260, 420}, {380, 400}, 0.3f};
+    return {display->child(ObjectName::BLUE), display->child(ObjectName::RED), {260, 420}, {380, 400}};
 }
 
-void Bout::play(Node& owner, const std::vector<int>& answer, Callback done) const {
+void Bout::play(Node& owner, const std::vector<int>& answer, std::function<void(Vec2)> onHit,
+                Callback done) const {
     blue->child(ObjectName::OBJ)->setVisible(true);
-    flashInTurn(owner, spell(answer, blue, red), [&owner, bout = *this](Node* boxer) {
-        burstStars(owner, boxer == bout.blue ? bout.blueHit : bout.redHit, bout.starScale);
+    flashInTurn(owner, spell(answer, blue, red), [onHit, bout = *this](Node* boxer) {
+        onHit(boxer == bout.blue ? bout.blueHit : bout.redHit);
     });
     owner.run(after(answer.size() + 1, std::move(done)));
 }

@@ -38,10 +38,10 @@ struct Bout {
     Node* blue;
     Node* red;
     Vec2 blueHit, redHit;
-    float starScale;
 
     /// The bout on the television's "display".
     static Bout onTelevision(Node* display);
-    /// Calls `done` a second after the last punch.
-    void play(Node& owner, const std::vector<int>& answer, Callback done) const;
+    /// Tells `onHit` where each punch lands, and calls `done` a second after the last punch.
+    void play(Node& owner, const std::vector<int>& answer, std::function<void(Vec2)> onHit,
+              Callback done) const;
 };

@@ -11,8 +11,7 @@ bool BasketDoor::init() {
     door = Door(*this, OPEN, Door::HEAVY);
     goal = child(OBJ);
 
-    setWidgetEvent(door.picture(),
-                   [this] { door.isShut() ? door.open() : showNextLayer(ConeView::create()); });
+    setWidgetEvent(door.picture(), [this] { door.isShut() ? open() : showNextLayer(ConeView::create()); });
     setWidgetEvent(goal, [this] {
         isCleared() ? showNextLayer(BasketGoalRemocon::create()) : showNextLayer(BasketGoal::create());
     });

@@ -12,6 +12,7 @@ public:
     void loadLayer() override;
 
 private:
+    void open() { door.open(); }
     void shoot();
 
     Door door;

@@ -23,8 +23,10 @@ bool BoxView::init() {
     for (int i = 0; i < std::ssize(compartments); ++i) {
         compartments[i] = Door(*this, numbered(i + 1), Door::WOODEN);
         compartments[i].keep(CONTENTS[i], numbered(ITEM, i + 1));
-        setWidgetEvent(compartments[i].picture(),
-                       [this, i] { LOCKS[i].isSolved() ? compartments[i].toggle() : input(i); });
+        setWidgetEvent(compartments[i].picture(), [this, i] {
+            if (!LOCKS[i].isSolved()) return input(i);
+            compartments[i].isOpen() ? close(i) : open(i);
+        });
     }
     opensOnTap<Box>(child(OPEN));
     return present();
@@ -32,7 +34,7 @@ bool BoxView::init() {
 
 void BoxView::loadLayer() {
     for (int i = 0; i < std::ssize(compartments); ++i) {
-        LOCKS[i].releaseOnceSolved(*this, [this, i] { compartments[i].open(); });
+        LOCKS[i].releaseOnceSolved(*this, [this, i] { open(i); });
     }
     child(OPEN)->setOpaque(isUsed(ItemType::CUTTER));
 

@@ -11,8 +11,7 @@ bool PianoDoor::init() {
     door = Door(*this, OPEN, Door::HEAVY);
 
     opensOnTap<DoorHole>(child(INPUT));
-    setWidgetEvent(door.picture(),
-                   [this] { door.isShut() ? door.open() : showNextLayer(RingRoom::create()); });
+    setWidgetEvent(door.picture(), [this] { door.isShut() ? open() : showNextLayer(RingRoom::create()); });
     return present();
 }
 

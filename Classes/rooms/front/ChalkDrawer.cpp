@@ -16,12 +16,12 @@ bool ChalkDrawer::init() {
     drawer.keep(ItemType::BATTERY, BATTERY);
 
     opensOnTap<ChalkDrawerInput>(child(INPUT));
-    setWidgetEvent(drawer.picture(), [this] { drawer.toggle(); });
+    setWidgetEvent(drawer.picture(), [this] { drawer.isOpen() ? close() : open(); });
     return present();
 }
 
 void ChalkDrawer::loadLayer() {
-    LOCK.releaseOnceSolved(*this, [this] { drawer.open(); });
+    LOCK.releaseOnceSolved(*this, [this] { open(); });
     drawer.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!LOCK.isSolved());
 }

@@ -12,5 +12,8 @@ public:
     void loadLayer() override;
 
 private:
+    void open() { drawer.open(); }
+    void close() { drawer.close(); }
+
     Door drawer;
 };

@@ -33,12 +33,12 @@ bool FrontLocker::init() {
     setWidgetEvent(left.picture(), [this] {
         if (isCleared() && !LEFT_BONUS_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput4::create());
         if (!LEFT_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput1::create());
-        left.toggle();
+        left.isOpen() ? close(1) : open(1);
     });
     setWidgetEvent(right.picture(), [this] {
         if (isCleared() && !RIGHT_BONUS_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput3::create());
         if (!RIGHT_LOCK.isUnlocked()) return showNextLayer(FrontLockerInput2::create());
-        right.toggle();
+        right.isOpen() ? close(2) : open(2);
     });
     opensOnTap<Cleaner>(child(CLEANER));
     opensOnTap<Clock>(child(CLOCK));
@@ -47,8 +47,8 @@ bool FrontLocker::init() {
 }
 
 void FrontLocker::loadLayer() {
-    (isCleared() ? LEFT_BONUS_LOCK : LEFT_LOCK).releaseOnceSolved(*this, [this] { left.open(); });
-    (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { right.open(); });
+    (isCleared() ? LEFT_BONUS_LOCK : LEFT_LOCK).releaseOnceSolved(*this, [this] { open(1); });
+    (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { open(2); });
 
     child(BONUS)->setVisible(isCleared());  // the faces of the second pair of locks
     child(CLOSE)->setVisible(isUpForGrabs(ItemType::SOBA));

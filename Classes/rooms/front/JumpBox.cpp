@@ -8,7 +8,7 @@ bool JumpBox::init() {
     lid.keep(ItemType::NET, NET);
 
     soundsOnTap(child(CAT), Sound::CAT);
-    setWidgetEvent(lid.picture(), [this] { lid.isOpen() ? close() : lid.open(); });
+    setWidgetEvent(lid.picture(), [this] { lid.isOpen() ? close() : open(); });
     return present();
 }
 

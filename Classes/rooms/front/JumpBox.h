@@ -12,6 +12,7 @@ public:
     void loadLayer() override;
 
 private:
+    void open() { lid.open(); }
     void close();
 
     Door lid;

@@ -28,12 +28,12 @@ bool BackLocker::init() {
 
     setWidgetEvent(left.picture(), [this] {
         if (!LEFT_LOCK.isUnlocked()) return showNextLayer(BackLockerInput1::create());
-        left.toggle();
+        left.isOpen() ? close(1) : open(1);
     });
     setWidgetEvent(right.picture(), [this] {
         if (isCleared() && !RIGHT_BONUS_LOCK.isUnlocked()) return showNextLayer(BackLockerInput3::create());
         if (!RIGHT_LOCK.isUnlocked()) return showNextLayer(BackLockerInput2::create());
-        right.toggle();
+        right.isOpen() ? close(2) : open(2);
     });
     opensOnTap<BackChair>(child(CHAIR));
     opensOnTap<Tv>(child(TV));
@@ -42,8 +42,8 @@ bool BackLocker::init() {
 }
 
 void BackLocker::loadLayer() {
-    LEFT_LOCK.releaseOnceSolved(*this, [this] { left.open(); });
-    (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { right.open(); });
+    LEFT_LOCK.releaseOnceSolved(*this, [this] { open(1); });
+    (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { open(2); });
 
     // Here state 0 has a picture of its own, "1", which it lacks on the pad.
     DialPad::showFace<BackLockerInput1>(child(numbered(INPUT, 1)), 6, 3, 1);

@@ -12,5 +12,8 @@ public:
     void loadLayer() override;
 
 private:
+    void open(int door) { (door == 1 ? left : right).open(); }
+    void close(int door) { (door == 1 ? left : right).close(); }
+
     Door left, right;
 };

@@ -29,8 +29,10 @@ bool SetSquareView::init() {
     for (int i = 0; i < std::ssize(compartments); ++i) {
         compartments[i] = Door(*this, numbered(i + 1), Door::WOODEN);
         compartments[i].keep(CONTENTS[i], numbered(ITEM, i + 1));
-        setWidgetEvent(compartments[i].picture(),
-                       [this, i] { lockOf(i).isSolved() ? compartments[i].toggle() : input(i); });
+        setWidgetEvent(compartments[i].picture(), [this, i] {
+            if (!lockOf(i).isSolved()) return input(i);
+            compartments[i].isOpen() ? close(i) : open(i);
+        });
     }
     compartments.back().keep(ItemType::RABBIT, RABBIT);
     opensOnTap<SetSquare>(child(BOARD));
@@ -39,7 +41,7 @@ bool SetSquareView::init() {
 
 void SetSquareView::loadLayer() {
     for (int i = 0; i < std::ssize(compartments); ++i) {
-        lockOf(i).releaseOnceSolved(*this, [this, i] { compartments[i].open(); });
+        lockOf(i).releaseOnceSolved(*this, [this, i] { open(i); });
     }
     DialPad::showFace<SetSquareViewInput2>(child(INPUT), 5, 4);
     child(OBJ)->setVisible(!isUsed(ItemType::CLEAN_ERASER));

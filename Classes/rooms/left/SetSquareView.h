@@ -14,6 +14,8 @@ public:
     void loadLayer() override;
 
 private:
+    void open(int index) { compartments[index].open(); }
+    void close(int index) { compartments[index].close(); }
     /// Opens a compartment's pad.
     void input(int index);
 

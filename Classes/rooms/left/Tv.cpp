@@ -13,10 +13,16 @@ bool Tv::init() {
 }
 
 void Tv::start() {
-    Bout::onTelevision(display).play(*this, FrontLockerInput4::CORRECT_ARRAY, [this] { close(); });
+    Bout::onTelevision(display).play(
+        *this, FrontLockerInput4::CORRECT_ARRAY, [this](Vec2 hit) { showParticle(hit); },
+        [this] { close(); });
 }
 
 void Tv::close() {
     display->child(DOWN)->run(fadeIn(1));
     playSoundAfter(1.5, Sound::GONG_END, 0.7);
+}
+
+void Tv::showParticle(Vec2 position) {
+    burstStars(*this, position, 0.3);
 }

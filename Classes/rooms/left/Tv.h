@@ -11,6 +11,7 @@ public:
     bool init();
 
 private:
+    void showParticle(Vec2 position);
     void start();
     /// The end of the bout.
     void close();

@@ -11,6 +11,6 @@ bool HatChair::init() {
     hat.keep(ItemType::CUTTER, ITEM);
 
     opensOnTap<DeskSide>(child(OBJ));
-    setWidgetEvent(hat.picture(), [this] { hat.toggle(); });
+    setWidgetEvent(hat.picture(), [this] { hat.isOpen() ? close() : open(); });
     return present();
 }

@@ -11,5 +11,8 @@ public:
     bool init();
 
 private:
+    void open() { hat.open(); }
+    void close() { hat.close(); }
+
     Door hat;
 };

@@ -38,7 +38,7 @@ void Lever::giveSoba() {
 void Lever::leverAction() {
     const bool isFed = !soba->isTransparent();
     const auto pull = [this, isFed] {
-        if (!isFed) return burstStars(*this, {320, 336}, 0.5);
+        if (!isFed) return showParticle({320, 336});
         playSound(Sound::DIAL);
         playSoundAfter(0.2, Sound::DIAL);
     };
@@ -55,4 +55,8 @@ void Lever::close() {
     complete(ConditionType::LEVER_PULLED);
     blockTouches(4);
     run(after(1, [this] { showNextLayer(Screen::create()); }));
+}
+
+void Lever::showParticle(Vec2 position) {
+    burstStars(*this, position, 0.5);
 }

@@ -12,6 +12,7 @@ public:
     void loadLayer() override;
 
 private:
+    void showParticle(Vec2 position);
     void giveSoba();
     void leverAction();
     /// The pull has worked: shows the screen going up.

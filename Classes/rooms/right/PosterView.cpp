@@ -24,8 +24,7 @@ bool PosterView::init() {
     setWidgetEvent(child(INPUT), [this] {
         isCleared() ? showNextLayer(DustClothInput2::create()) : showNextLayer(DustClothInput::create());
     });
-    setWidgetEvent(door.picture(),
-                   [this] { door.isOpen() ? showNextLayer(DustCloth::create()) : door.open(); });
+    setWidgetEvent(door.picture(), [this] { door.isOpen() ? showNextLayer(DustCloth::create()) : open(); });
     opensOnTap<PcView>(child(DRAWER));
     opensOnTap<Poster>(child(OBJ));
     return present();
@@ -33,7 +32,7 @@ bool PosterView::init() {
 
 void PosterView::loadLayer() {
     const Lock& lock = isCleared() ? BONUS_LOCK : LOCK;
-    lock.releaseOnceSolved(*this, [this] { door.open(); });
+    lock.releaseOnceSolved(*this, [this] { open(); });
     door.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!lock.isSolved());
     child(INPUT)->child(BONUS)->setVisible(isCleared());

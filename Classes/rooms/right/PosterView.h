@@ -12,5 +12,7 @@ public:
     void loadLayer() override;
 
 private:
+    void open() { door.open(); }
+
     Door door;
 };

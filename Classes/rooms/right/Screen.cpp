@@ -19,7 +19,7 @@ bool Screen::init() {
 
     opensOnTap<ScreenInput>(child(INPUT));
     setWidgetEvent(door.picture(), [this] {
-        if (door.isShut()) return door.open();
+        if (door.isShut()) return open();
         if (door.isOpen() && !isCleared()) escape();
     });
     return present();
@@ -38,7 +38,7 @@ void Screen::raise() {
     complete(ConditionType::SCREEN_RAISED);
     ignoreInput(2);
     child(OBJ)->run(sequence(delay(1), fadeOut(1)));
-    leaveAfter(3);
+    run(after(1, [this] { close(); }));
 }
 
 void Screen::escape() {

@@ -12,6 +12,8 @@ public:
     void loadLayer() override;
 
 private:
+    void close() { leaveAfter(2); }
+    void open() { door.open(); }
     /// Shows the screen going up, and goes back.
     void raise();
     /// Walks through the door into the light.

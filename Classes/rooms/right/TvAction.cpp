@@ -14,5 +14,11 @@ bool TvAction::init() {
 }
 
 void TvAction::start() {
-    Bout::onTelevision(display).play(*this, FrontLockerInput4::CORRECT_ARRAY, [this] { close(); });
+    Bout::onTelevision(display).play(
+        *this, FrontLockerInput4::CORRECT_ARRAY, [this](Vec2 hit) { showParticle(hit); },
+        [this] { close(); });
+}
+
+void TvAction::showParticle(Vec2 position) {
+    burstStars(*this, position, 0.3);
 }

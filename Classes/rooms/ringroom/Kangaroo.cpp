@@ -8,7 +8,6 @@ using namespace ObjectName;
 namespace {
 
 constexpr Vec2 BLUE_HIT{220, 470}, RED_HIT{420, 450};
-constexpr float STAR_SCALE = 0.5f;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void Kangaroo::loadLayer() {
 void Kangaroo::boxOneSided() {
     const auto punch = [this] {
         blue->setVisible(!blue->isVisible());
-        if (blue->isVisible()) burstStars(*this, BLUE_HIT, STAR_SCALE);
+        if (blue->isVisible()) showParticle(BLUE_HIT);
     };
     blue->run(sequence(repeat(10, after(0.5, punch)), call([this] { close(); })));
 }
@@ -53,8 +52,10 @@ void Kangaroo::giveGlove() {
 }
 
 void Kangaroo::start() {
-    const Bout bout{blue, child(RED), BLUE_HIT, RED_HIT, STAR_SCALE};
-    bout.play(*this, FrontLockerInput1::CORRECT_ARRAY, [this] { close(); });
+    const Bout bout{blue, child(RED), BLUE_HIT, RED_HIT};
+    bout.play(
+        *this, FrontLockerInput1::CORRECT_ARRAY, [this](Vec2 hit) { showParticle(hit); },
+        [this] { close(); });
 }
 
 void Kangaroo::close() {
@@ -64,4 +65,8 @@ void Kangaroo::close() {
         picture->run(fadeTo(1, glove->isOpaque() ? OPAQUE : TRANSPARENT));
     run(after(1.5, [] { flg = true; }));
     leaveAfter(1.5);
+}
+
+void Kangaroo::showParticle(Vec2 position) {
+    burstStars(*this, position, 0.5);
 }

@@ -14,6 +14,7 @@ public:
     void loadLayer() override;
 
 private:
+    void showParticle(Vec2 position);
     /// Without the glove, only blue lands a punch.
     void boxOneSided();
     void giveGlove();
