@@ -42,25 +42,31 @@ protected:
         return false;
     }
 
-    std::vector<int16_t> heard() const {
-        const std::string bytes = readFile(recording).value_or("");
-        std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
-        std::copy_n(bytes.data(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
-        return samples;
+    /// The peak of the next second of the recording, once that is there.
+    float listen() {
+        std::vector<int16_t> samples(SECOND);
+        const size_t bytes = SECOND * sizeof(int16_t);
+        EXPECT_TRUE(eventually([&] { return recorded() >= listened + bytes; }));
+        std::ifstream(recording).seekg(listened).read(reinterpret_cast<char*>(samples.data()), bytes);
+        listened += bytes;
+        return peakOf(samples);
+    }
+
+    size_t recorded() const {
+        std::error_code notYet;
+        const size_t bytes = std::filesystem::file_size(recording, notYet);
+        return notYet ? 0 : bytes & ~size_t{1};
     }
 
     /// Waits for a whole new second that is sounding, or silent.
-    bool becomes(bool sounding) const {
-        const size_t start = heard().size();
-        return eventually([&] {
-            const std::vector<int16_t> samples = heard();
-            return samples.size() > start + SECOND &&
-                   (peakOf(std::span(samples).last(SECOND)) > 0) == sounding;
-        });
+    bool becomes(bool sounding) {
+        listened = recorded();
+        return eventually([&] { return (listen() > 0) == sounding; });
     }
-    bool sounds() const { return becomes(true); }
-    bool fallsSilent() const { return becomes(false); }
+    bool sounds() { return becomes(true); }
+    bool fallsSilent() { return becomes(false); }
 
+    size_t listened = 0;
     const std::string folder = testing::TempDir() + "lastbell-speaker-" + std::to_string(getpid());
     const std::string recording = folder + "/heard.raw";
     /// Written by the speaker's thread: read them once that has ended.
@@ -71,15 +77,12 @@ protected:
 TEST_F(SpeakerTest, EffectsOfBothFormatsSoundAtTheirVolume) {
     for (const char* name : {"screw.m4a", "correct.mp3"}) {
         const auto peakAt = [&](float volume) {
-            const size_t start = heard().size();
-            const auto peak = [&] {
-                const std::vector<int16_t> samples = heard();
-                return peakOf(std::span(samples).subspan(start));
-            };
             speaker->setEffectsVolume(volume);
             speaker->playEffect(soundPath(name));
-            EXPECT_TRUE(eventually([&] { return peak() > 0; }) && fallsSilent()) << name;
-            return peak();
+            float peak = 0;
+            EXPECT_TRUE(eventually([&] { return (peak = listen()) > 0; })) << name;
+            while (const float next = listen()) peak = std::max(peak, next);
+            return peak;
         };
         EXPECT_NEAR(peakAt(0.25f) / peakAt(1), 0.25f, 0.01f) << name;
     }
