@@ -18,55 +18,55 @@ Last Bell: Privacy Policy
 
 本游戏不收集你的个人信息，
 也不会把任何数据发送出去。
-This game collects no personal data
-and sends nothing anywhere.
+This game collects no personal
+data and sends nothing out.
 
 一、保存在你设备上的内容
-为了让你下次接着玩，游戏会保存：
-进度（道具、谜题和看过的提示）、
-游玩时间、点击次数、提示次数、
-音量设置和上次切到后台的时间。
+为了下次接着玩，游戏会保存：
+进度（道具、谜题、已看提示）、
+游玩时间、点击次数、提示次数
+和音量设置。
 1. What is kept on your device
-So that you can carry on next time,
-the game saves your progress (items,
-puzzles and hints seen), your play
-time, how many taps and hints you
-used, your volume settings and when
-it last went into the background.
+So that you can carry on later,
+the game saves your progress
+(items, puzzles and hints seen),
+your play time, how many taps
+and hints you have used, and
+your volume settings.
 
 二、笔记
 你画下和写下的笔记不会被上传。
 2. Your memo
-What you draw or type in the memo
-is never uploaded.
+What you draw or type in the
+memo is never uploaded.
 
 三、网络与链接
 游戏本身不联网，没有账号，
 也没有统计或跟踪。
 点击外部链接会打开你的浏览器，
-那些网页适用它们自己的隐私政策。
+那些网页有各自的隐私政策。
 3. The network and links
-The game itself never goes online.
-It has no accounts and no tracking.
-A link opens in your browser, where
-that site's own policy applies.
+The game never goes online. It
+has no accounts or tracking.
+A link opens in your browser,
+where that site's policy applies.
 
 四、广告与权限
-电脑版不显示广告，也不使用相机、
-麦克风、位置或通讯录。
+电脑版不显示广告，也不使用
+相机、麦克风、位置或通讯录。
 4. Advertising and permissions
-The desktop game shows no ads. It
-does not use your camera, microphone,
-location or contacts.
+The desktop game shows no ads.
+It does not use your camera,
+microphone, location or contacts.
 
 五、删除数据
 菜单里的“新游戏”会清除进度。
 删除游戏的存档文件夹，
 即可清除它保存的全部内容。
 5. Deleting your data
-New game, in the menu, erases your
-progress. Delete the game's save
-folder to remove all that it keeps.
+New game, in the menu, erases
+your progress. Delete the game's
+save folder to remove the rest.
 
 《放学铃》制作组
 The makers of Last Bell)";
