@@ -47,8 +47,14 @@ enum class ItemType {
     PENGUIN = 1108,
 };
 
+// The table keeps a block of ids for things to carry, and one for animals.
+
+constexpr bool goesIntoBar(ItemType item) {
+    return item <= ItemType{1099};
+}
+
 constexpr bool isAnimal(ItemType item) {
-    return item >= ItemType::BLUE_KANGAROO;
+    return item >= ItemType::BLUE_KANGAROO && item <= ItemType{1199};
 }
 
 constexpr bool isOfBonusPhase(ItemType item) {

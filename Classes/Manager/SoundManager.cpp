@@ -52,7 +52,10 @@ void SoundManager::stopMusic(float seconds) {
 void SoundManager::changeBackGroundMusic(const char* file, float factor) {
     stopMusic();
     defaultBgmVolume = factor;
-    runLater(1, [this, file, factor] { play(file, factor); });
+    // If an overtaken change still started its music, it could slip into the gap and keep this one out.
+    runLater(1, [this, file, factor, change = ++musicChanges] {
+        if (change == musicChanges) play(file, factor);
+    });
 }
 
 void SoundManager::soundEffect(const char* file, float factor) {

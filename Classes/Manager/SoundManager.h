@@ -58,6 +58,7 @@ public:
     void resumptionMusci();
     /// Fades out in ten steps, the last of which stops the music.
     void stopMusic(float seconds = 1);
+    /// Fades out, and starts the other music a second later unless yet another has been asked for.
     void changeBackGroundMusic(const char* file, float factor);
     /// The factor of the music that was asked for last.
     float getDefaultBgmVolume() const { return defaultBgmVolume; }
@@ -67,6 +68,7 @@ public:
 
 private:
     float defaultBgmVolume = BGM_GAME_VOLUME;
+    int musicChanges = 0;
 };
 
 using Sound = SoundManager::fileName;

@@ -59,7 +59,7 @@ bool ItemListLayer::init() {
 
 void ItemListLayer::setItems() {
     for (const Item* item : allRecords<Item>()) {
-        if (!item->isGet() || item->isUse() || isAnimal(item->getType())) continue;
+        if (!item->isGet() || item->isUse() || !goesIntoBar(item->getType())) continue;
         engine::log::debug("%d", item->getItemId());
         addItem(item->getType(), false);
     }

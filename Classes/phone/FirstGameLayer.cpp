@@ -8,18 +8,15 @@
 
 using engine::PhysicsBody;
 
-namespace {
-
-namespace Category {
-constexpr uint32_t ME = 1, ENEMY = 2, BALL = 4, BLOCK = 8;
-}
-
 // clang-format off
-const PhysicsBody::Chain CHALK_ERASER_1{{
+const PhysicsBody::Chain FirstGameLayer::CHALK_ERASER_1{{
     {-91.5, -35.5}, {-91.5, 35.5}, {0, 55.5}, {91.5, 35.5}, {91.5, -35.5}, {0, -55.5}, {-91.5, -35.5}}};
-const PhysicsBody::Chain CHALK_ERASER_3{{
+const PhysicsBody::Chain FirstGameLayer::CHALK_ERASER_3{{
     {-91.5, -120}, {-170, 0}, {-91.5, 35.5}, {91.5, 35.5}, {170, 0}, {91.5, -120}, {-91.5, -120}}};
 // clang-format on
+
+namespace {
+
 constexpr PhysicsBody::Material RUBBERY{.density = 10, .restitution = 1.2, .friction = 5};
 
 constexpr int PAGE_COUNT = 2;
@@ -53,10 +50,12 @@ bool FirstGameLayer::init() {
     enemy = root->child(ObjectName::ENEMY_);
     message = root->child<Text>(ObjectName::MESSAGE);
 
-    setupObejct(enemy, Category::ENEMY);
-    setupObejct(me, Category::ME);
-    setupObejct(ball, Category::BALL);
-    for (int block : {1, 2}) setupObejct(root->child(numbered(ObjectName::BLOCK, block)), Category::BLOCK);
+    setupObejct(enemy, {Category::Enemy, Collision::Enemy, Contact::Enemy});
+    setupObejct(me, {Category::Me, Collision::Me, Contact::Me});
+    setupObejct(ball, {Category::Ball, Collision::Ball, Contact::Ball});
+    for (int block : {1, 2})
+        setupObejct(root->child(numbered(ObjectName::BLOCK, block)),
+                    {Category::Block, Collision::Block, Contact::Block});
     scheduleUpdate();
     return true;
 }
@@ -67,17 +66,15 @@ void FirstGameLayer::localize() {
     message->setText(MESSAGE_EN);
 }
 
-void FirstGameLayer::setupObejct(Node* node, uint32_t category) {
-    const bool isBall = category == Category::BALL;
-    const uint32_t meets = isBall ? Category::ME | Category::ENEMY | Category::BLOCK : Category::BALL;
-    attachBody(node, outlineOf(*node, category), RUBBERY, {category, meets, meets}, isBall).velocityLimit =
-        BALL_SPEED;
+void FirstGameLayer::setupObejct(Node* node, Masks masks) {
+    const bool isBall = masks.category == Category::Ball;
+    attachBody(node, outlineOf(*node, masks.category), RUBBERY, masks, isBall).velocityLimit = BALL_SPEED;
 }
 
 PhysicsBody::Outline FirstGameLayer::outlineOf(const Node& node, uint32_t category) const {
-    if (category == Category::BLOCK) return PhysicsBody::Box{node.size()};
+    if (category == Category::Block) return PhysicsBody::Box{node.size()};
     // After the first stage, the only new bodies are what the opponent takes up.
-    if (stage == 1 || category == Category::BALL) return PhysicsBody::Circle{node.size().height / 2};
+    if (stage == 1 || category == Category::Ball) return PhysicsBody::Circle{node.size().height / 2};
     return stage == LAST_STAGE ? CHALK_ERASER_3 : CHALK_ERASER_1;
 }
 
@@ -104,6 +101,7 @@ void FirstGameLayer::reset() {
     ball->body()->spin = 0;
     me->stopActions();
     me->setX(MIDDLE);
+    isOnPaddle = true;
     launched = false;
     slowTime = 0;
     message->run(forever(sequence(fadeIn(1), fadeOut(1))));
@@ -111,8 +109,10 @@ void FirstGameLayer::reset() {
 
 void FirstGameLayer::touch(Vec2 point) {
     if (!isPlaying || cleared) return;
-    if (!launched) return shoot();
-    if (!steersPaddle(point)) return;
+    // The shared block cannot be relied on to keep a second serve out: the menu ends it as it opens and
+    // closes.
+    if (isOnPaddle) return shoot();
+    if (!launched || !steersPaddle(point)) return;
     me->stopActions();
     me->run(moveTo(0.1, {point.x, PADDLE_Y}));
 }
@@ -128,7 +128,7 @@ bool FirstGameLayer::steersPaddle(Vec2 point) const {
 }
 
 void FirstGameLayer::shoot() {
-    if (me->hasActions()) return;  // the shared block can end before the swing does
+    isOnPaddle = false;
     ignoreInput(0.7);
     message->stopActions();
     message->run(fadeOut(0.5));
@@ -149,7 +149,7 @@ void FirstGameLayer::move() {
 }
 
 void FirstGameLayer::onContactBegin(const engine::Contact& contact) {
-    if (involves(contact, Category::ME)) move();
+    if (involves(contact, Category::Me)) move();
 }
 
 void FirstGameLayer::onContactPostSolve(const engine::Contact& contact) {
@@ -157,10 +157,10 @@ void FirstGameLayer::onContactPostSolve(const engine::Contact& contact) {
     Vec2& velocity = ball->body()->velocity;
     // Built from the horizontal speed, sign and all: the left block glances the ball on, and the right one
     // throws it back the way it came.
-    if (involves(contact, Category::BLOCK))
+    if (involves(contact, Category::Block))
         velocity.y = (velocity.y >= 0 ? BLOCK_SLOPE : -BLOCK_SLOPE) * velocity.x;
-    if (involves(contact, Category::ME)) velocity.y = BALL_SPEED;
-    if (involves(contact, Category::ENEMY)) velocity.y = -BALL_SPEED * (stage + 1);
+    if (involves(contact, Category::Me)) velocity.y = BALL_SPEED;
+    if (involves(contact, Category::Enemy)) velocity.y = -BALL_SPEED * (stage + 1);
 }
 
 void FirstGameLayer::update(float seconds) {
@@ -185,7 +185,7 @@ void FirstGameLayer::powerUp() {
         angry->setVisible(false);
         Node* addition = enemy->child(numbered(++stage));
         addition->setVisible(true);
-        setupObejct(addition, Category::ENEMY);
+        setupObejct(addition, {Category::Enemy, Collision::Enemy, Contact::Enemy});
         reset();
     }));
 }

@@ -12,10 +12,6 @@ using engine::PhysicsBody;
 
 namespace {
 
-namespace Category {
-constexpr uint32_t NONE = 0, ME = 1, ENEMY = 2, FLOOR = 4;
-}
-
 constexpr PhysicsBody::Material MATERIAL{.density = 10, .restitution = 0.1, .friction = 10};
 
 constexpr int PAGE_COUNT = 4;
@@ -57,7 +53,7 @@ bool SecondGameLayer::init() {
     scheduleUpdate();
     steeringTimer = engine::scheduler().every(
         0, [this](float seconds) { update2(seconds); }, this);
-    setupObejct(me, {Category::ME, Category::NONE, Category::ENEMY});
+    setupObejct(me, {Category::ME, Collision::ME, Contact::ME});
     return true;
 }
 
@@ -160,7 +156,7 @@ void SecondGameLayer::enterSky() {
     for (int number : {1, 2}) {
         const Node* holder = sky->find(numbered(number));
         if (Node* item = holder ? holder->find(ObjectName::OBJ) : nullptr)
-            setupObejct(item, {Category::ENEMY, Category::NONE, Category::ME | Category::FLOOR});
+            setupObejct(item, {Category::ENEMY, Collision::ENEMY, Contact::ENEMY});
     }
 
     me->setOpacity(TRANSPARENT);
@@ -184,7 +180,7 @@ void SecondGameLayer::launch() {
 void SecondGameLayer::onContactBegin(const engine::Contact& contact) {
     if (ground()->isVisible()) return;
     PhysicsBody& body = contact.a.node()->name() == ObjectName::OBJ ? contact.a : contact.b;
-    body.category = Category::NONE;
+    body.category = 0;  // so that it counts once
     body.node()->stopActions();
     body.node()->run(sequence(fadeOut(0.5), removeSelf()));
 

@@ -8,6 +8,18 @@ class SecondGameLayer : public MiniGame {
 public:
     static constexpr auto LAYER_NAME = "SecondGameLayer.csb";
 
+    /// The "enemies" are the things to collect.
+    struct Category {
+        static constexpr uint32_t ME = 1, ENEMY = 2, FLOOR = 4;
+    };
+    /// The boy flies through what he collects.
+    struct Collision {
+        static constexpr uint32_t ME = 0, ENEMY = 0;
+    };
+    struct Contact {
+        static constexpr uint32_t ME = Category::ENEMY, ENEMY = Category::ME | Category::FLOOR;
+    };
+
     static SecondGameLayer* create() { return engine::create<SecondGameLayer>(); }
     SecondGameLayer() : MiniGame(Sound::BGM_MINI_GAME_2, ConditionType::TRAMPOLINE_GAME_WON) {}
     bool init();

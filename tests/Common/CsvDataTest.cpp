@@ -40,6 +40,24 @@ TEST_F(CsvDataTest, QueriesAndEditsStayInsideTheRows) {
     EXPECT_EQ(table->getLastValue().at("id"), "2");
 }
 
+TEST_F(CsvDataTest, RowsAddedAndRemovedByTableNameReachTheDiskOnlyWithASave) {
+    write("Hint.csv", "id,isOpen\n3000,0");
+    write("t.csv", "id,a\n1,x");
+    CsvManager* tables = CsvManager::getInstance();
+    tables->addValue("t.csv", {"2", CsvData::convertNestDataToString({"铃", "y"})});
+    tables->removeValue("t.csv", "1");
+    EXPECT_EQ(read("save/t.csv"), "");
+    tables->saveAll();
+    EXPECT_EQ(read("save/t.csv"), "id,a\n2,铃|y");
+
+    CsvData* table = tables->getCsvData("t.csv");
+    EXPECT_EQ(table->getAllValues(), table->getValues("id", 2));
+    EXPECT_EQ(table->getValueCount("2", "a"), 5) << "in bytes";
+    table->resetValue();
+    tables->saveAll();
+    EXPECT_EQ(read("save/t.csv"), "id,a");
+}
+
 TEST_F(CsvDataTest, OnAFullDiskTheOldCopyStaysAndTheNextSaveCatchesUp) {
     write("Hint.csv", "id,isOpen\n3000,0");
     CsvManager* tables = CsvManager::getInstance();

@@ -2,13 +2,16 @@
 #include <thread>
 
 #include "Manager/AdManager.h"
+#include "Manager/Animator.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
 #include "data/Hint.h"
+#include "engine/resources/Settings.h"
 #include "engine/scene/Stage.h"
 #include "framework/GameScene.h"
 #include "platform/NativeLauncher.h"
@@ -23,6 +26,11 @@ protected:
         const int before = GameScene::current()->touchCount;
         play("down 5,930\nup");
         return GameScene::current()->touchCount > before;
+    }
+    Color colourAtCentre() {
+        const engine::Bitmap canvas = player->shoot();
+        const uint32_t pixel = canvas.pixels[canvas.height / 2 * canvas.width + canvas.width / 2];
+        return {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)};
     }
     bool called(const std::string& call) const {
         return std::ranges::count(player->activity.calls, call) > 0;
@@ -115,6 +123,82 @@ TEST_F(ManagersTest, MusicFadesInTenStepsAndChangesAfterASecond) {
     manager->stopMusic();
     wait(1);
     EXPECT_EQ(sound.musicVolume, 0) << "two fades at once would go below silence";
+}
+
+TEST_F(ManagersTest, OfTwoChangesOfMusicTheLaterWinsHoweverSoonItComes) {
+    start();
+    for (const float gap : {0.f, 0.05f, 0.5f, 1.f}) {
+        SoundManager::getInstance()->changeBackGroundMusic(Sound::BGM_MINI_GAME_1, 1);
+        wait(gap);
+        SoundManager::getInstance()->changeBackGroundMusic(Sound::BGM_GAME, 0.25);
+        wait(1.1);
+        EXPECT_EQ(std::tuple(player->sound.music, player->sound.musicVolume),
+                  std::tuple("bgm_game.mp3", 0.25f))
+            << gap;
+    }
+}
+
+TEST_F(ManagersTest, AHintResumesPausedMusic) {
+    start();
+    SoundManager::getInstance()->pauseMusic();
+    EXPECT_FALSE(player->sound.isMusicPlaying());
+    ProgressManager::getInstance()->provideIncentive();
+    EXPECT_TRUE(player->sound.isMusicPlaying());
+}
+
+TEST_F(ManagersTest, AnIrisThatPausesStaysShutForItsTimeAndASecondMore) {
+    start();
+    Animator::getInstance()->clipping(true, true, 0.5, GameScene::current());
+    wait(1.45);
+    EXPECT_EQ(colourAtCentre(), (Color{24, 59, 53}));
+    wait(0.4);
+    EXPECT_NE(colourAtCentre(), (Color{24, 59, 53}));
+    tapOn("board");
+    EXPECT_EQ(top(), "HomeLayer") << "the hole lets no touch through";
+    wait(0.2);
+    tapOn("board");
+    EXPECT_EQ(top(), "BlackBoardView");
+}
+
+TEST_F(ManagersTest, ASceneCanFadeInThroughAnyColour) {
+    start();
+    SceneManager::getInstance()->sceneWithFade(SceneType::TITLE, Color::RED);
+    player->frame();
+    wait(1);
+    EXPECT_EQ(colourAtCentre(), Color::RED);
+}
+
+TEST_F(ManagersTest, EachFusumaKeepsItsOwnBitsUntilAReset) {
+    launch();
+    using enum ProgressManager::FusumaType;
+    ProgressManager* progress = ProgressManager::getInstance();
+    progress->setFusumaValue(SECOND, 0b101);
+    EXPECT_EQ(progress->getFusumaFileName(FIRST) + progress->getFusumaFileName(SECOND),
+              "fusuma100.pngfusuma205.png");
+    for (const int bit : {0, 1, 2, 3}) EXPECT_EQ(progress->getFusumaFlg(SECOND, bit), bit % 2 == 0) << bit;
+    progress->resetGingerBread();
+    EXPECT_EQ(progress->getFusumaFileName(SECOND), "fusuma200.png");
+}
+
+TEST_F(ManagersTest, TheSpareSettingsReachTheDiskUnderTheirOwnKeys) {
+    launch();
+    DataManager::getInstance()->saveBackgroundAt();
+    DataManager::getInstance()->saveRecoveryAt(42);
+    DataManager::getInstance()->saveKettleIroriFlg(true);
+    const engine::Settings saved(pathOf("settings.json"));
+    EXPECT_EQ(std::tuple(saved.integer("backgroundAt"), saved.integer("recoveryAt"), saved.integer("flg")),
+              std::tuple(int(player->device.time), 42, 1));
+}
+
+TEST_F(ManagersTest, TheTimedImagesAreLookedForAgainOnlyOnceTheyAreForgotten) {
+    launch();
+    TextureManager* textures = TextureManager::getInstance();
+    textures->drawSprite();
+    textures->drawSprite();
+    EXPECT_EQ(takeComplaints("missing resource"), 40);
+    textures->removeResourceCache();
+    textures->drawSprite();
+    EXPECT_EQ(takeComplaints("missing resource"), 40);
 }
 
 TEST_F(ManagersTest, TheBackgroundSavesStopsTimeAndLeavesTheHintAsAReminder) {

@@ -4,6 +4,7 @@
 #include "Manager/MemoManager.h"
 #include "framework/GameScene.h"
 #include "framework/SampleLayer.h"
+#include "rooms/back/DoorHole.h"
 #include "tests/support/GameTest.h"
 
 using enum ItemType;
@@ -112,6 +113,48 @@ TEST_F(PlaySceneTest, AOnePictureViewGrowsOutOfItsWidget) {
     EXPECT_EQ(view->page()->position(), VIEW.centre());
     back();
     EXPECT_EQ(top(), "HomeLayer");
+}
+
+TEST_F(PlaySceneTest, NumberedPicturesFadeInTwoSecondsApartAndOutTogether) {
+    start();
+    DoorHole* view = DoorHole::create();
+    GameScene::current()->addObjectLayer(view);
+    view->runActions(1, true);
+    std::string seen;
+    for (int second = 1; second <= 7; ++second) {
+        EXPECT_TRUE(isInputBlocked());
+        wait(1);
+        seen += std::to_string(view->child("action_1")->isOpaque() + view->child("action_2")->isOpaque());
+    }
+    EXPECT_EQ(seen, "0112220");
+    EXPECT_FALSE(isInputBlocked());
+}
+
+TEST_F(PlaySceneTest, TheScenesOwnMessageComesAfterASecondAndReportsItsButton) {
+    start();
+    bool isRead = false;
+    GameScene::current()->showFrameLayer("!", [&] { isRead = true; });
+    wait(0.9);
+    EXPECT_FALSE(player->find("FrameLayer:"));
+    play("wait 1.2 \n tap FrameLayer:frame/Yes");
+    EXPECT_TRUE(isRead);
+}
+
+TEST_F(PlaySceneTest, AFrameWithoutButtonsCentresItsTextAndShrinksOneThatIsTooWide) {
+    start();
+    auto* frame =
+        FrameLayer::createWithText(FrameLayer::FrameType::NO_BUTTONS, "", FrameLayer::fileName::HINT);
+    wait(1);
+    const Node& text = node("FrameLayer:frame/text");
+    EXPECT_FALSE(canSee("FrameLayer:frame/Yes") || canSee("FrameLayer:frame/No"));
+    EXPECT_EQ(text.position().y, text.parent()->size().height / 2);
+
+    std::string message;
+    while (text.size().width <= 1.5 * CANVAS.width) {
+        frame->setMessage(message += "铃");
+        EXPECT_EQ(text.scale().x == 1, text.size().width <= CANVAS.width);
+        ASSERT_LE(text.boundsOnCanvas().size.width, CANVAS.width);
+    }
 }
 
 TEST_F(PlaySceneTest, TheMessageFrameIsModalAndRunsItsActionOnce) {

@@ -2,6 +2,7 @@
 #include "Manager/ItemManager.h"
 #include "framework/GameScene.h"
 #include "items/BonusListLayer.h"
+#include "items/ItemLayer.h"
 #include "items/ItemViewLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SaveCounter.h"
@@ -36,6 +37,41 @@ TEST_F(ItemsTest, APickUpIsSavedShownAndFillsTheFirstGap) {
     closeItem();
     EXPECT_EQ(inspected(), NONE);
     EXPECT_EQ(slotOf("1003") + slotOf("1010"), "item2item3");
+}
+
+TEST_F(ItemsTest, RowsOutsideTheirBlocksAreNeitherCarriedNorCounted) {
+    writeFlags(folder, clearedGame() + Flags{got(ItemType{1100})});
+    write("Item.csv", read("Item.csv") + "\n1200,1,0");
+    launch();
+    enterClassroom();
+    EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 0);
+    EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
+}
+
+TEST_F(ItemsTest, AnItemCanBeHiddenOrPutAsideWithoutBeingUsed) {
+    start({got(BATTERY), got(KEY)});
+    ItemManager* items = ItemManager::getInstance();
+    select(KEY);
+    items->setVisible(KEY, false);
+    EXPECT_FALSE(canSee("item:1009") || isSelected(KEY));
+    items->setVisible(KEY, true);
+    EXPECT_TRUE(canSee("item:1009"));
+
+    items->removeForItemListLayer(BATTERY);
+    EXPECT_EQ(items->getCurrentItemCount(), 1);
+    EXPECT_FALSE(isUsed(BATTERY));
+}
+
+TEST_F(ItemsTest, ANodeLaidOverAnItemShowsAfterHalfASecond) {
+    start();
+    ItemLayer* item = ItemLayer::create();
+    Node* overlay = engine::make<Node>();
+    item->setRootNode(overlay);
+    GameScene::current()->addChild(item);
+    wait(0.45);
+    EXPECT_FALSE(overlay->isShown());
+    wait(0.1);
+    EXPECT_TRUE(overlay->isShown());
 }
 
 TEST_F(ItemsTest, AFullBarRefusesASeventhItem) {

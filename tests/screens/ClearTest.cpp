@@ -3,6 +3,7 @@
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
 #include "platform/NativeLauncher.h"
+#include "screens/ClearScene.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -165,6 +166,13 @@ TEST_F(ClearTest, TheReviewButtonOpensTheStoreOnceAndLeavesTheStatisticsAlone) {
     EXPECT_EQ(top(), "TitleScene");
     EXPECT_EQ(SceneManager::getInstance()->currentScene, title) << "the title was built twice";
     EXPECT_EQ(statistics().getTime(), 3725);
+}
+
+TEST_F(ClearTest, TheReviewPanelCanTakeItsOtherWording) {
+    finish(withAnimals(8));
+    dynamic_cast<ClearScene&>(*node("ClearScene:").parent()).localize();
+    EXPECT_TRUE(textOf("ClearScene:review/label").starts_with("你对本游戏满意吗?"));
+    EXPECT_EQ(textOf("ClearScene:review/title/title") + textOf("ClearScene:review/review/title"), "Boring是");
 }
 
 TEST_F(ClearTest, SpinningReelsKeepTouchesFromTheButtonsBelow) {

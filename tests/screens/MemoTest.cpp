@@ -125,6 +125,15 @@ TEST_F(Memo, ACancelledTouchClosesItsStroke) {
     EXPECT_EQ(marks(), 0);
 }
 
+TEST_F(Memo, LightingOneToolDimsTheOthersButNotTheWayOut) {
+    open();
+    auto& memo = dynamic_cast<MemoLayer&>(*node("MemoLayer:").parent());
+    memo.lightupButton(&dynamic_cast<Widget&>(node("MemoLayer:obj/white")));
+    for (const std::string name : {"label", "trash", "black", "back", "white", "close"})
+        EXPECT_EQ(node("MemoLayer:obj/" + name).opacity(), name == "white" || name == "close" ? 255 : 51)
+            << name;
+}
+
 TEST_F(Memo, TheTrashTakesEverythingAndThenRestsForASecond) {
     open();
     drawLine(600);

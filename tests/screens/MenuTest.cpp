@@ -8,7 +8,10 @@
 #include "data/Hint.h"
 #include "framework/GameScene.h"
 #include "platform/NativeLauncher.h"
+#include "platform/QirYSZC.h"
 #include "rooms/ringroom/Kangaroo.h"
+#include "screens/MenuLayer.h"
+#include "screens/TutorialLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -226,6 +229,42 @@ TEST_F(MenuTest, ThePrivacyPageScrollsBetweenItsEndsAndOnlyItsOwnButtonClosesIt)
     EXPECT_FALSE(text);
     closeMenu();
     EXPECT_FALSE(isMenuOpen());
+}
+
+TEST(QirYSZCTest, ASpritesBoxIsCutToWholeUnits) {
+    engine::Sprite sprite;
+    sprite.setSize({11, 21});
+    sprite.setPosition({100, 200});
+    EXPECT_EQ(QirYSZC::GetSpriteRect(&sprite, 1, 0.5), (Rect{{95, 195}, {11, 10}}));
+}
+
+TEST_F(MenuTest, AWatchedVideoIsWorthExactlyOneHint) {
+    struct VideoIsOver final : engine::Host {
+        bool call(const Method&, const std::vector<Argument>&) override { return true; }
+    } host;
+    start();
+    openMenu();
+    player->activity.relay = &host;
+    dynamic_cast<MenuLayer&>(*node("MenuLayer:").parent()).showFrameLayer();
+    play("wait 1.1 \n tap FrameLayer:frame/Yes \n wait 2");
+    player->activity.relay = nullptr;
+    EXPECT_TRUE(canSee(HINT_TEXT));
+    EXPECT_EQ(DataManager::getInstance()->getHintCount(), 1);
+}
+
+TEST_F(MenuTest, TheTutorialCanFollowTheMenuInEnglishAndEndWithAMessage) {
+    start();
+    openMenu();
+    dynamic_cast<MenuLayer&>(*node("MenuLayer:").parent()).showTutorialLayer();
+    wait(0.6);
+    EXPECT_FALSE(player->find("MenuLayer:"));
+
+    auto& tutorial = dynamic_cast<TutorialLayer&>(*node("TutorialLayer:").parent());
+    tutorial.localize();
+    EXPECT_EQ(dynamic_cast<Widget&>(node("TutorialLayer:hint")).image(), "tutorial_4-1.png");
+    tutorial.showFrameLayer();
+    play("wait 1.1 \n tap FrameLayer:frame/Yes \n wait 1.2");
+    EXPECT_FALSE(player->find("TutorialLayer:") || isInputBlocked());
 }
 
 TEST_F(MenuTest, BackToTheTitleKeepsTheGameWhileAViewPlaysOn) {

@@ -37,7 +37,7 @@ Node* lastNamed(Node* node, const std::string& name) {
 
 bool Player::Activity::call(const Method& method, const std::vector<Argument>& arguments) {
     calls.push_back(describe(method, arguments));
-    return DesktopActivity::call(method, arguments);
+    return relay ? relay->call(method, arguments) : DesktopActivity::call(method, arguments);
 }
 
 Player::Player(const std::string& saveDirectory, uint32_t seed)

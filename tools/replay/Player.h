@@ -26,6 +26,8 @@ public:
     /// The desktop's activity, which also remembers its calls as `describe` writes them.
     struct Activity final : DesktopActivity {
         std::vector<std::string> calls;
+        /// If there is one, it answers in the desktop's place.
+        engine::Host* relay = nullptr;
         bool call(const Method& method, const std::vector<Argument>& arguments) override;
     };
 
