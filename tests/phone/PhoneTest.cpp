@@ -273,6 +273,36 @@ TEST_F(PhoneTest, TheStoresAlertFollowsOnlyTheLatestLinkAndOnlyWhenAsked) {
     EXPECT_EQ(top(), "HomeLayer");
 }
 
+TEST_F(PhoneTest, AWrongPasswordBlinksInRedAndThenThePromptIsBack) {
+    start();
+    const auto check = [this]<class Screen>(Screen* screen) {
+        const Text* label = screen->getAlartLabel();
+        screen->showErrorMessage();
+        wait(0.3);
+        EXPECT_EQ(label->text(), "密码错误");
+        EXPECT_EQ(label->color(), (Color{255, 0, 0, TRANSPARENT}));
+        EXPECT_TRUE(isInputBlocked());
+        wait(1.2);
+        EXPECT_EQ(label->text(), Screen::DEFALUT_MESSAGE_JP);
+        EXPECT_EQ(label->color(), Color::BLACK);
+        EXPECT_FALSE(isInputBlocked());
+    };
+    check(push<PineappleStore>());
+    check(push<StoreInput>());
+}
+
+TEST_F(PhoneTest, TheStoreLeavesThreeSecondsIntoAnInstall) {
+    start();
+    PineappleStore* store = push<PineappleStore>();
+    store->showInstallMessage();
+    wait(2.9);
+    ASSERT_EQ(top(), "PineappleStore");
+    EXPECT_EQ(store->getAlartLabel()->text(), "开始安装");
+    wait(0.1);
+    EXPECT_EQ(top(), "HomeLayer");
+    EXPECT_TRUE(isInputBlocked());
+}
+
 TEST_F(PhoneTest, OperationsWithoutTheirNodesDoNothing) {
     start();
     push<GameMachineLayer>()->localize();
