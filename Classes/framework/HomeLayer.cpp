@@ -107,6 +107,27 @@ void HomeLayer::loadLayer() {
     Widget* flicker = left(numbered(TV, 2));
     left(numbered(TV, 1))->setVisible(isTvOn);
     if (isTvOn && !flicker->hasActions()) blink(flicker, 0.5);
+
+    matchCloseUps();
+}
+
+void HomeLayer::matchCloseUps() {
+    front(PHONE)->setVisible(isUsed(ItemType::PHONE));
+    front(INC)->setVisible(isUsed(ItemType::INK));
+    front(BONUS)->setVisible(isCleared());
+
+    right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));
+    right(BONUS)->setVisible(isCleared() && !isComplete(ConditionType::BONUS_TALL_LOCKER_SOLVED));
+    right(INPUT)->setVisible(right(OBJ)->isVisible() && !isComplete(ConditionType::EXIT_SOLVED));
+
+    back(INC)->setVisible(isUsed(ItemType::INK));
+    back(REMOTE)->setVisible(isUpForGrabs(ItemType::SECOND_REMOTE));
+    back(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
+    back(BONUS)->setVisible(isCleared());
+
+    left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));
+    left(FISH)->setVisible(!isGot(ItemType::FISH));
+    left(BONUS)->setVisible(isCleared());
 }
 
 void HomeLayer::action() {

@@ -24,5 +24,7 @@ private:
     void setupRightObjects();
     void setupBackObjects();
     void setupLeftObjects();
+    /// Small things that the walls show only so as to agree with their close-ups.
+    void matchCloseUps();
     void lightLamps(bool blue, bool yellow);
 };

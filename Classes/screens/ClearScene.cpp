@@ -129,7 +129,11 @@ void ClearScene::setExitsEnabled(bool enabled) {
 void ClearScene::localize() {
     auto* label = dynamic_cast<Text*>(panel->find(Name::LABEL));
     if (!label || !allAnimalsFound) return;
+    Node* card = panel->child(Name::FRAME);
+    card->setVisible(true);
     label->setText(MessageConstants::FrameLayer::EN_REVIEW);
+    label->setAnchor({0.5, 0.5});
+    label->setPosition(card->position());
     titleButton->setTitle(FrameLayer::BORING);
     reviewButton->setTitle(FrameLayer::EN_YES);
 }

@@ -18,6 +18,7 @@ bool Organ::init() {
 
 void Organ::loadLayer() {
     child(BOY)->setVisible(isComplete(ConditionType::BOY_AT_ORGAN));
+    child(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
     child(SCORE)->setVisible(isUsed(ItemType::SCORE));
 }
 

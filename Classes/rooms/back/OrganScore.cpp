@@ -14,4 +14,5 @@ void OrganScore::loadLayer() {
     firstPage->setOpaque(isUsed(ItemType::SCORE) && !isBoyThere);
     child(numbered(2))->setVisible(isBoyThere);
     child(BOY)->setVisible(isBoyThere);
+    child(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
 }

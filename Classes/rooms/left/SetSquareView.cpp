@@ -45,6 +45,7 @@ void SetSquareView::loadLayer() {
     }
     DialPad::showFace<SetSquareViewInput2>(child(INPUT), 5, 4);
     child(OBJ)->setVisible(!isUsed(ItemType::CLEAN_ERASER));
+    child(BONUS)->setVisible(isCleared());  // the second lock of the locker next door
 }
 
 void SetSquareView::input(int index) {

@@ -21,6 +21,8 @@ void Rooftop::loadLayer() {
     child(OBJ)->setVisible(!isGot(ItemType::FISHING_ROD));
     child(OPEN)->setOpaque(isUsed(ItemType::DUMBBELL));
     child(ITEM)->setVisible(isUsed(ItemType::DUMBBELL) && !isGot(ItemType::WRITING_BRUSH));
+    child(HAMMER)->setVisible(!isGot(ItemType::HAMMER));
+    child(ANIMAL)->setVisible(!isCleared());  // the pigeon would pass for one of the eight
     child(MUSIC)->setVisible(isCleared());
     child(SCORE)->setVisible(isUsed(ItemType::SECOND_SCORE));
     child(ESCAPE)->setVisible(isComplete(ConditionType::BOY_ON_ROOF));
