@@ -35,6 +35,8 @@ constexpr Vec2 BACKSWING{0, -50};
 constexpr float SERVE_DRIFT = 100;
 constexpr float BALL_SPEED = 300;
 constexpr float SLOW_SPEED = 50;
+/// A paddle that is left in just the wrong place can trade the ball with a block for ever.
+constexpr float LONGEST_RALLY = 90;
 constexpr float BLOCK_SLOPE = 1.2f;
 
 bool involves(const engine::Contact& contact, uint32_t category) {
@@ -103,7 +105,7 @@ void FirstGameLayer::reset() {
     me->setX(MIDDLE);
     isOnPaddle = true;
     launched = false;
-    slowTime = 0;
+    slowTime = rallyTime = 0;
     message->run(forever(sequence(fadeIn(1), fadeOut(1))));
 }
 
@@ -172,7 +174,8 @@ void FirstGameLayer::update(float seconds) {
     const Vec2 velocity = ball->body()->velocity;
     const bool isSlow = std::abs(velocity.x) < SLOW_SPEED && std::abs(velocity.y) < SLOW_SPEED;
     slowTime = isSlow ? slowTime + seconds : 0;
-    if (slowTime > 1) reset();
+    rallyTime += seconds;
+    if (slowTime > 1 || rallyTime > LONGEST_RALLY) reset();
 }
 
 void FirstGameLayer::powerUp() {

@@ -57,6 +57,7 @@ private:
     int stage = 0;
     /// How long the ball has been all but still.
     float slowTime = 0;
+    float rallyTime = 0;
     /// During the swing and after a goal, the ball is neither of these.
     bool isOnPaddle = false;
     bool launched = false;

@@ -177,8 +177,11 @@ private:
     }
 
     void BeginContact(b2Contact* contact) override { note(contact, owner_.onContactBegin); }
-    void PostSolve(b2Contact* contact, const b2ContactImpulse*) override {
-        note(contact, owner_.onContactSolved);
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
+        // Bodies that have just bounced may go on touching for a step or two as they part.
+        const bool hasPushed = std::any_of(impulse->normalImpulses, impulse->normalImpulses + impulse->count,
+                                           [](float push) { return push > 0; });
+        if (hasPushed) note(contact, owner_.onContactSolved);
     }
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         contact->SetEnabled(

@@ -6,6 +6,7 @@
 
 #include "Common/Common.h"
 #include "Common/Prelude.h"
+#include "tools/replay/Autoplay.h"
 #include "tools/replay/Player.h"
 
 namespace {
@@ -44,6 +45,7 @@ std::string runLine(Player& player, const std::string& line) {
 
     const std::map<std::string, Callback> plain = {
         {"up", [&] { player.up(); }},
+        {"autoplay", [&] { autoplay(player); }},
         {"background", [&] { player.background(); }},
         {"foreground", [&] { player.foreground(); }},
         {"top", [&] { printed = player.top() + "\n"; }},
