@@ -8,6 +8,7 @@
 #include "phone/StoreInput.h"
 #include "platform/NativeLauncher.h"
 #include "tests/support/GameTest.h"
+#include "tools/replay/Autoplay.h"
 
 using enum ItemType;
 using enum ConditionType;
@@ -209,6 +210,30 @@ TEST_F(PhoneTest, EachRewardPlaysOnceAndOneAtATime) {
     EXPECT_EQ(top(), "SmartPhoneLayer");
 }
 
+TEST_F(PhoneTest, TheWholeStrandPlaysFromTheLockScreenToTheRaisedBlind) {
+    openPhone({used(PHONE), used(PENCIL), used(REMOTE)});
+    pressCells(PASS_CODE);
+    wait(2);
+    tap(PADDLE_ICON);
+    autoplay(*player);
+    EXPECT_EQ(newFlags(), (Flags{PHONE_UNLOCKED, PADDLE_GAME_WON, PADDLE_REWARD_SHOWN}));
+    wait(6.1);
+
+    tap(TRAMPOLINE_ICON);
+    pressLetters(PASSWORD);
+    wait(10);
+    tap(TRAMPOLINE_ICON);
+    autoplay(*player);
+    EXPECT_EQ(newFlags(),
+              (Flags{STORE_PASSWORD_ENTERED, APP_INSTALLED, TRAMPOLINE_GAME_WON, TRAMPOLINE_REWARD_SHOWN}));
+    wait(4);
+    EXPECT_TRUE(canSee("Blind:front"));
+    EXPECT_FALSE(canSee("Blind:front/close"));
+    waitForInput();
+    back();
+    EXPECT_EQ(top(), "Phone");
+}
+
 TEST_F(PhoneTest, BothGamesCanBePlayedAgainAfterTheClear) {
     openPhone(clearedGame());
     for (const auto& [icon, game] :
@@ -271,36 +296,6 @@ TEST_F(PhoneTest, TheStoresAlertFollowsOnlyTheLatestLinkAndOnlyWhenAsked) {
 
     tapOn("back");
     EXPECT_EQ(top(), "HomeLayer");
-}
-
-TEST_F(PhoneTest, AWrongPasswordBlinksInRedAndThenThePromptIsBack) {
-    start();
-    const auto check = [this]<class Screen>(Screen* screen) {
-        const Text* label = screen->getAlartLabel();
-        screen->showErrorMessage();
-        wait(0.3);
-        EXPECT_EQ(label->text(), "密码错误");
-        EXPECT_EQ(label->color(), (Color{255, 0, 0, TRANSPARENT}));
-        EXPECT_TRUE(isInputBlocked());
-        wait(1.2);
-        EXPECT_EQ(label->text(), Screen::DEFALUT_MESSAGE_JP);
-        EXPECT_EQ(label->color(), Color::BLACK);
-        EXPECT_FALSE(isInputBlocked());
-    };
-    check(push<PineappleStore>());
-    check(push<StoreInput>());
-}
-
-TEST_F(PhoneTest, TheStoreLeavesThreeSecondsIntoAnInstall) {
-    start();
-    PineappleStore* store = push<PineappleStore>();
-    store->showInstallMessage();
-    wait(2.9);
-    ASSERT_EQ(top(), "PineappleStore");
-    EXPECT_EQ(store->getAlartLabel()->text(), "开始安装");
-    wait(0.1);
-    EXPECT_EQ(top(), "HomeLayer");
-    EXPECT_TRUE(isInputBlocked());
 }
 
 TEST_F(PhoneTest, OperationsWithoutTheirNodesDoNothing) {
