@@ -294,6 +294,17 @@ TEST_F(PaddleGame, TheOpponentGrowsTwiceAndLosesTheThirdTime) {
     EXPECT_TRUE(isComplete(ConditionType::PADDLE_GAME_WON));
 }
 
+TEST_F(PaddleGame, AGoalCountsOnceEvenIfTheMenuEndsItsBlockEarly) {
+    serve();
+    putBall({320, 750}, {0, 300});
+    tap("ItemListLayer:itemList/menu");
+    waitForInput();
+    tap("5,568");  // on the menu, but the top view hears of every touch
+    wait(5);
+    EXPECT_TRUE(part("enemy_/1").isVisible());
+    EXPECT_FALSE(part("enemy_/2").isVisible());
+}
+
 TEST_F(PaddleGame, TheBallNeverPassesThroughThePaddle) {
     for (float offset = -90; offset <= 90; offset += 15) {
         for (const float drift : {-200, 0, 200}) {
@@ -372,6 +383,12 @@ TEST_F(TrampolineGame, MissingTheTrampolineHurtsAndPutsHimBackOnIt) {
         EXPECT_NEAR(boy->position().x, isMiss ? 320 : x, 0.01);
     }
     EXPECT_EQ(score(), "0") << "nothing is to be had without steering";
+}
+
+TEST_F(TrampolineGame, ACollisionIsHeardAndKeepsThePlayerOut) {
+    static_cast<SecondGameLayer*>(part("").parent())->collision();
+    EXPECT_TRUE(isInputBlocked());
+    EXPECT_EQ(player->sound.effects.back(), Sound::COLLISION);
 }
 
 TEST_F(TrampolineGame, TheSkiesHoldExactlyFiveThingsAndEachCountsOnce) {
