@@ -24,6 +24,10 @@ void DataManager::initialSetting() {
     engine::settings().set({{INITIAL_SETTING, true}, {SE, FULL_VOLUME}, {BGM, FULL_VOLUME}});
 }
 
+void DataManager::saveTimeAndTouchCount(int seconds, int count) {
+    engine::settings().set({{TIME, seconds}, {TOUCH_COUNT, count}});
+}
+
 void DataManager::saveBackgroundAt() {
     write(BACKGROUND_AT, static_cast<int>(TimeManager::getInstance()->getCurrentTimeForInteger()));
 }

@@ -33,6 +33,8 @@ public:
     int getTime() const { return readCount(TIME); }
     void saveTouchCount(int count) { write(TOUCH_COUNT, count); }
     int getTouchCount() const { return readCount(TOUCH_COUNT); }
+    /// Both in one write, because the play scene stores them each time that a view closes.
+    void saveTimeAndTouchCount(int seconds, int count);
     void saveHintCount(int count) { write(HINT, count); }
     int getHintCount() const { return readCount(HINT); }
 

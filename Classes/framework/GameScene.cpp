@@ -181,8 +181,7 @@ void GameScene::showFrameLayer(const std::string& text, Callback onOk) {
 }
 
 void GameScene::save() {
-    DataManager::getInstance()->saveTime(static_cast<int>(playTime));
-    DataManager::getInstance()->saveTouchCount(touchCount);
+    DataManager::getInstance()->saveTimeAndTouchCount(static_cast<int>(playTime), touchCount);
 }
 
 void GameScene::touch(Vec2 point) {
