@@ -41,13 +41,6 @@ void request(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
-SDL_Rect startingSize(Size canvas) {
-    SDL_Rect screen{0, 0, int(canvas.width), int(canvas.height)};
-    SDL_GetDisplayUsableBounds(0, &screen);
-    return letterbox(canvas, std::min(canvas.width, screen.w * SHARE_OF_SCREEN),
-                     std::min(canvas.height, screen.h * SHARE_OF_SCREEN));
-}
-
 }  // namespace
 
 bool openDisplay() {
@@ -72,17 +65,28 @@ SDL_Rect letterbox(Size canvas, int width, int height) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+SDL_Rect startingSize(Size canvas) {
+    SDL_Rect screen{0, 0, int(canvas.width), int(canvas.height)};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    return letterbox(canvas, std::min(canvas.width, screen.w * SHARE_OF_SCREEN),
+                     std::min(canvas.height, screen.h * SHARE_OF_SCREEN));
+}
+
+SdlPtr<SDL_Renderer> createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = nullptr;
+    if (hasGpu())
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return SdlPtr<SDL_Renderer>(renderer);
+}
+
 Window::Window(Application& application, SoundOutput& sound) : application_(application), sound_(sound) {
     request(application.surfaceFormat());
     const SDL_Rect size = startingSize(stage().canvas());
     window_.reset(SDL_CreateWindow(stage().windowTitle().c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_ && hasGpu()) {
-        output_.reset(
-            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    }
-    if (window_ && !output_) output_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (window_) output_ = createRenderer(window_.get());
     if (!output_) {
         log::error("cannot open a window: %s", SDL_GetError());
         return;
@@ -213,6 +217,7 @@ void Window::present() {
     }
     SDL_RenderCopy(output_.get(), renderer_->canvas(), nullptr, &shown);
     SDL_RenderPresent(output_.get());
+    ++picturesShown_;
 }
 
 }  // namespace engine

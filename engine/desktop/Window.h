@@ -13,6 +13,12 @@ bool openDisplay();
 /// Where the whole canvas goes in a window of that size: as large as fits, and centred.
 SDL_Rect letterbox(Size canvas, int width, int height);
 
+/// The canvas's own size, or as much of that as the screen has room for.
+SDL_Rect startingSize(Size canvas);
+
+/// On the GPU if there is one, else in software.
+SdlPtr<SDL_Renderer> createRenderer(SDL_Window* window);
+
 class SoundOutput;
 
 /// Shows the stage of a launched application, with the mouse as the finger.
@@ -25,6 +31,8 @@ public:
     void run();
     /// One frame: input, time, picture. False once it is time to quit.
     bool frame(float seconds);
+    /// A frame that looks like the last one shows none.
+    uint64_t picturesShown() const { return picturesShown_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -43,6 +51,7 @@ private:
     std::optional<Renderer> renderer_;
     /// What the input method was last told; nothing while text input is off.
     std::optional<Rect> caret_;
+    uint64_t picturesShown_ = 0;
     bool exposed_ = true;
     bool inBackground_ = false;
     bool quitting_ = false;

@@ -152,3 +152,11 @@ void Moves::press(const std::string& buttons) {
     waitForInput();
     wait(0.1);  // the door opens as the block ends
 }
+
+void Moves::chooseInMenu(const std::string& button) {
+    waitForInput();
+    tap("ItemListLayer:itemList/menu");
+    waitForInput();
+    tap("MenuLayer:" + button);
+    wait(1.1);  // whatever it opens fades in
+}

@@ -50,6 +50,9 @@ public:
     /// Presses the open pad's buttons "1" to "9" in that order, and waits until input is back.
     void press(const std::string& buttons);
 
+    /// Opens the menu and taps one of its buttons.
+    void chooseInMenu(const std::string& button);
+
     std::string top() const { return player->top(); }
 
     /// Emplacing it launches the game.

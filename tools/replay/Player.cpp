@@ -40,8 +40,9 @@ bool Player::Activity::call(const Method& method, const std::vector<Argument>& a
     return relay ? relay->call(method, arguments) : DesktopActivity::call(method, arguments);
 }
 
-Player::Player(const std::string& saveDirectory, uint32_t seed)
-    : device(seed), engine_({engine::executableDirectory(), saveDirectory, device, activity, sound}) {
+Player::Player(const std::string& saveDirectory, uint32_t seed, engine::SoundOutput* speaker)
+    : device(seed),
+      engine_({engine::executableDirectory(), saveDirectory, device, activity, speaker ? *speaker : sound}) {
     static bool hasLaunched = false;
     if (std::exchange(hasLaunched, true))
         throw Error("a process can launch the game only once; run tests through ctest");
@@ -50,7 +51,7 @@ Player::Player(const std::string& saveDirectory, uint32_t seed)
 
 void Player::frame(float seconds) {
     device.time += seconds;
-    engine::stage().advance(seconds);
+    runFrame ? runFrame(seconds) : engine::stage().advance(seconds);
     if (afterFrame) afterFrame();
 }
 
@@ -65,6 +66,7 @@ void Player::tap(const std::string& target) {
 }
 
 void Player::down(Vec2 point) {
+    if (beforeTouch) beforeTouch();
     engine::touches().begin(FINGER, finger_ = point);
 }
 

@@ -33,8 +33,9 @@ public:
 
     static constexpr float FRAME = 1.f / 60;
 
-    /// Launches the game.
-    explicit Player(const std::string& saveDirectory, uint32_t seed = 1);
+    /// Launches the game. Without a speaker, its sound goes to `sound`.
+    explicit Player(const std::string& saveDirectory, uint32_t seed = 1,
+                    engine::SoundOutput* speaker = nullptr);
 
     void frame(float seconds = FRAME);
     void wait(float seconds);
@@ -45,6 +46,7 @@ public:
     void up();
     /// Types into the open edit box, and ends the editing.
     void type(const std::string& text);
+    engine::Application& application() { return game_; }
     void background() { game_.enterBackground(); }
     void foreground() { game_.enterForeground(); }
 
@@ -56,8 +58,12 @@ public:
     engine::Vec2 point(const std::string& target) const;
     engine::Bitmap shoot();
 
-    /// Called after every frame, for instance to draw it.
+    /// Lets a frame's time pass. A window can take this over, and draw the frame as well.
+    std::function<void(float seconds)> runFrame;
+    /// Called after every frame.
     std::function<void()> afterFrame;
+    /// Called whenever the finger is about to go down.
+    std::function<void()> beforeTouch;
 
     engine::SimulatedDevice device;
     engine::SimulatedSound sound;

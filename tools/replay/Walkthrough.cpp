@@ -5,7 +5,7 @@
 #include "Common/Common.h"
 #include "Manager/GameManager.h"
 #include "engine/ui/Widget.h"
-#include "tools/replay/Script.h"
+#include "tools/replay/Autoplay.h"
 
 namespace walkthrough {
 namespace {
@@ -92,7 +92,7 @@ const Move turnLeft = &Moves::turnLeft;
 const Move turnPage = tapAt("TeacherDesk:front");
 
 void win(Moves& game) {
-    runLine(*game.player, "autoplay");
+    autoplay(*game.player);
 }
 
 void catchInMidJump(Moves& game) {

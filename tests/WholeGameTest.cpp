@@ -1,0 +1,134 @@
+#include <algorithm>
+
+#include "Common/Common.h"
+#include "Manager/ItemManager.h"
+#include "Manager/SceneManager.h"
+#include "data/Hint.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/TapTargets.h"
+#include "tools/replay/Walkthrough.h"
+
+using enum ConditionType;
+using walkthrough::Step;
+
+namespace {
+
+const std::set<std::string> MEANT_SO = {
+    // Invisible links, kept small so that no tap meant for something else lands on them.
+    "MenuLayer.csb/aboutAs is 16 x 16",
+    "MenuLayer.csb/share is 16 x 16",
+    // The bonus phase's lock covers the whole of the door that was opened before.
+    "PosterView.csb/front/open loses its centre to PosterView.csb/front/input",
+};
+
+/// Like every `GameTest`, these also fail for a missing file or node, which is an error in the log.
+class WholeGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        launch();
+        player->beforeTouch = [this] { targets.inspect(); };
+        player->afterFrame = [this, wasEnding = false]() mutable {
+            const bool isEnding = SceneManager::getInstance()->getSceneType() == SceneType::CLEAR;
+            endings += isEnding && !wasEnding;
+            wasEnding = isEnding;
+        };
+    }
+
+    void TearDown() override {
+        for (const std::string& fault : targets.faults()) EXPECT_TRUE(MEANT_SO.contains(fault)) << fault;
+    }
+
+    void playSteps(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            const auto step = std::ranges::find(walkthrough::steps(), name, &Step::name);
+            ASSERT_NE(step, walkthrough::steps().end()) << name;
+            step->play(*this);
+        }
+    }
+
+    /// The row whose text is on the card.
+    const Hint& askForHint() {
+        chooseInMenu("hint");
+        const std::string text =
+            dynamic_cast<engine::Text&>(node("HintViewLayer:hintTexture/hintText")).text();
+        for (const char* button : {"HintViewLayer:hintTexture/close", "MenuLayer:close"}) {
+            tap(button);
+            waitForInput();
+            wait(0.1);
+        }
+        for (const Hint* hint : allRecords<Hint>()) {
+            if (hint->getHintText() == text) return *hint;
+        }
+        throw Player::Error("the card says: " + text);
+    }
+
+    /// Does what each hint asks for until one of them ends the phase. After a nudge it asks for the answer.
+    void followHints(std::span<const Step> phase) {
+        for (size_t hints = 0; hints < 2 * phase.size(); ++hints) {
+            const Hint& hint = askForHint();
+            const bool isNudge = hint.getConditionIds().size() > 1;
+            if (isNudge) continue;
+
+            const Flag asked{Vesk::Common::stoi(hint.getConditionIds()[0]),
+                             hint.getConditionKeys()[0] == "isUse"};
+            const auto step = std::ranges::find(phase, asked, &Step::goal);
+            ASSERT_NE(step, phase.end()) << hint.getHintText();
+            ASSERT_FALSE(asked.isSet()) << hint.getHintText();
+            const int endingsBefore = endings;
+            step->play(*this);
+            if (endings > endingsBefore) return;
+        }
+        FAIL() << "the hints go round in circles";
+    }
+
+    TapTargets targets;
+    int endings = 0;
+};
+
+TEST_F(WholeGameTest, AnEmptySaveIsPlayedThroughBothEndingsAndASecondBonusRound) {
+    walkthrough::playFirst(*this, walkthrough::mainGame().size());
+    EXPECT_EQ(endings, 1);
+    const Flags escaped = readFlags(folder);
+    for (const Step& step : walkthrough::mainGame()) EXPECT_TRUE(escaped.contains(step.goal)) << step.name;
+    EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 0);
+
+    for (const int ending : {2, 3}) {
+        for (const Step& step : walkthrough::bonusPhase()) {
+            ASSERT_FALSE(step.goal.isSet()) << step.name;
+            step.play(*this);
+        }
+        EXPECT_EQ(endings, ending);
+        EXPECT_EQ(readFlags(folder), escaped) << "the animals hide again";
+    }
+
+    // Of the 21 locks, the cabinet's two at the bottom share a scene.
+    const auto isFirstButtonOfPad = [](const std::string& path) {
+        return path == "PassCodeDisplay.csb/1" ||
+               (path.find("Input") != path.npos && path.ends_with("front/1"));
+    };
+    EXPECT_EQ(std::ranges::count_if(targets.seen(), isFirstButtonOfPad), 20);
+}
+
+TEST_F(WholeGameTest, TheHintsAloneFinishBothPhases) {
+    walkthrough::playFirst(*this, 0);
+    ASSERT_NO_FATAL_FAILURE(followHints(walkthrough::mainGame()));
+    followHints(walkthrough::bonusPhase());
+}
+
+TEST_F(WholeGameTest, TheHintsFinishBothPhasesForAPlayerWhoBeganAtTheOtherEnd) {
+    walkthrough::playFirst(*this, 0);
+    playSteps({"unlock the score's locker", "take the score", "place the score", "let the boy play",
+               "unlock the middle cabinet", "take the dirty eraser", "unlock the PC's drawer",
+               "take the screwdriver", "unlock the middle shelf", "take the ball", "shoot the ball",
+               "unscrew the cone", "take the hammer", "take the rod", "catch the fish",
+               "unlock the bottom shelf", "take the sharpener"});
+    ASSERT_NO_FATAL_FAILURE(followHints(walkthrough::mainGame()));
+
+    playSteps({"unlock the tall locker again", "take the second broom", "knock the remote down",
+               "press the second remote", "unlock the bone's locker", "take the bone", "put out the bone",
+               "let the dog come", "find the dog", "take the second score"});
+    followHints(walkthrough::bonusPhase());
+}
+
+}  // namespace
