@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Each trial opens a window, and needs a process of its own. Times are in milliseconds, loads in per cent of
+// a core, and memory is resident megabytes.
+
+double timeFloorsFirstFrame();
+double timeFloorsMedianFrame();
+
+double timeFirstFrame(const std::string& saveDirectory);
+
+struct TitleFigures {
+    double fadingLoad, stillLoad, memory;
+};
+
+/// Leaves the title alone, in real time.
+TitleFigures watchTitle(const std::string& saveDirectory);
+
+struct PlayFigures {
+    size_t frames, drawnFrames;
+    double medianFrame, medianDrawnFrame;
+    /// What 99 % of the frames stay within.
+    double slowFrame, slowDrawnFrame;
+    double slowestFrame;
+    double peakMemory, memoryAfterFirstRound, memoryAfterSecondRound;
+};
+
+/// Plays both phases as fast as the frames come, and then a new game of both phases again.
+PlayFigures playTwice(const std::string& saveDirectory);
