@@ -81,6 +81,7 @@ public:
     static void setupNotification() {}
     static bool isPhoneX() { return false; }
     static engine::Size getScreenSize() { return {}; }
+    static void getCGRectArray(float, float, float, float) {}
 
 private:
     static void call(const char* method);

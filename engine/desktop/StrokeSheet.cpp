@@ -16,13 +16,10 @@ SDL_Texture* StrokeSheet::textureOf(std::span<const Shape> strokes) {
     const auto same = [](const Mark& mark, const Shape& shape) {
         return mark.stroke == shape.stroke && mark.color == shape.color;
     };
-    if (std::ranges::mismatch(painted_, strokes, same).in1 != painted_.end()) {
-        painted_.clear();
-        std::ranges::fill(pixels_, Color::CLEAR);
-        stale_ = whole_;
-    }
+    const size_t kept = std::ranges::mismatch(painted_, strokes, same).in1 - painted_.begin();
+    if (kept < painted_.size()) takeBack(kept);
     for (const Shape& shape : strokes.subspan(painted_.size())) {
-        paint(painted_.emplace_back(Mark{*shape.stroke, shape.color}));
+        paint(painted_.emplace_back(Mark{*shape.stroke, shape.color}), whole_);
     }
 
     if (!SDL_RectEmpty(&stale_)) {
@@ -36,12 +33,31 @@ SDL_Texture* StrokeSheet::textureOf(std::span<const Shape> strokes) {
     return texture_.get();
 }
 
-void StrokeSheet::paint(const Mark& mark) {
-    const auto& [from, to, radius] = mark.stroke;
+void StrokeSheet::takeBack(size_t kept) {
+    SDL_Rect hole{};
+    for (; painted_.size() > kept; painted_.pop_back()) {
+        const SDL_Rect box = boxOf(painted_.back());
+        SDL_UnionRect(&hole, &box, &hole);
+    }
+    if (!SDL_IntersectRect(&hole, &whole_, &hole)) return;
+    SDL_UnionRect(&stale_, &hole, &stale_);
+
+    for (int y = hole.y; y < hole.y + hole.h; ++y) {
+        std::fill_n(&pixels_[y * whole_.w + hole.x], hole.w, Color::CLEAR);
+    }
+    for (const Mark& mark : painted_) paint(mark, hole);
+}
+
+SDL_Rect StrokeSheet::boxOf(const Mark& mark) const {
     const Rect bounds = mark.stroke.bounds();
-    SDL_Rect box{int(bounds.origin.x), whole_.h - int(bounds.top()) - 1, int(bounds.size.width) + 2,
-                 int(bounds.size.height) + 2};
-    if (!SDL_IntersectRect(&box, &whole_, &box)) return;
+    return {int(bounds.origin.x), whole_.h - int(bounds.top()) - 1, int(bounds.size.width) + 2,
+            int(bounds.size.height) + 2};
+}
+
+void StrokeSheet::paint(const Mark& mark, const SDL_Rect& within) {
+    const auto& [from, to, radius] = mark.stroke;
+    SDL_Rect box = boxOf(mark);
+    if (!SDL_IntersectRect(&box, &within, &box)) return;
     SDL_UnionRect(&stale_, &box, &stale_);
 
     const Vec2 along = to - from;

@@ -22,7 +22,10 @@ private:
         Color color;
     };
 
-    void paint(const Mark& mark);
+    /// Keeps the first `kept` marks, and paints them afresh only where the others lay.
+    void takeBack(size_t kept);
+    void paint(const Mark& mark, const SDL_Rect& within);
+    SDL_Rect boxOf(const Mark& mark) const;
 
     SDL_Rect whole_;
     SDL_Rect stale_;

@@ -1,6 +1,7 @@
 #include "Manager/MemoManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "engine/desktop/Window.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "screens/MemoLayer.h"
@@ -238,6 +239,40 @@ TEST_F(Memo, AnInputMethodsDraftIsShownAtTheCaretButIsNotText) {
     EXPECT_TRUE(isInked(50, 1080)) << "underlined";
     keyboard().type("学");
     EXPECT_EQ(rowsInSight(), "放学铃");
+}
+
+TEST_F(Memo, TheWindowTakesTextOnlyDuringTheEditing) {
+    open();
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    ASSERT_TRUE(engine::openDisplay());
+    GameApplication application;
+    engine::Window window(application, player->sound);
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        window.frame(Player::FRAME);
+    };
+    const auto press = [&](SDL_Keycode key, Uint16 modifiers = 0) {
+        SDL_Event event{SDL_KEYDOWN};
+        event.key.keysym = {SDL_SCANCODE_UNKNOWN, key, modifiers, 0};
+        send(event);
+    };
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    use("label");
+    window.frame(Player::FRAME);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    send({.edit = {SDL_TEXTEDITING, 0, 0, "ling", 4, 0}});
+    EXPECT_EQ(rowsInSight(), "ling");
+    send({.editExt = {SDL_TEXTEDITING_EXT, 0, 0, SDL_strdup("ling sheng"), 10, 0}});
+    EXPECT_EQ(rowsInSight(), "ling sheng");
+    send({.text = {SDL_TEXTINPUT, 0, 0, "铃声"}});
+    press(SDLK_BACKSPACE);
+    press(SDLK_RETURN, KMOD_LSHIFT);
+    SDL_SetClipboardText("pasted");
+    press(SDLK_v, KMOD_RCTRL);
+    press(SDLK_RETURN);
+    EXPECT_EQ(note().text(), "铃\npasted");
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(Memo, ALongNoteStopsAtAThousandCharactersAndShrinksToFitAboveTheTray) {
