@@ -19,6 +19,8 @@ bool BonusListLayer::init() {
     showCount();
     setSize(counter->size());
     setVisible(isCleared());
+    // The game was shut between the last find and the ending, and there is nothing left to find.
+    if (isCleared() && getGingerCount() == gingerTotal) run(after(2, endPhase));
     return true;
 }
 

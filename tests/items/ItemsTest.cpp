@@ -110,6 +110,16 @@ TEST_F(ItemsTest, TheBarLeavesAnAnimalsCloseUpAlone) {
     EXPECT_EQ(dynamic_cast<Widget&>(node("BonusListLayer:layer/label")).image(), "number_1.png");
 }
 
+TEST_F(ItemsTest, AGameShutRightAfterTheLastAnimalStillGetsItsEnding) {
+    Flags flags = clearedGame();
+    for (int id = int(BLUE_KANGAROO); id <= int(PENGUIN); ++id) flags.insert(used(ItemType{id}));
+    start(flags);
+    wait(3);
+    ASSERT_EQ(top(), "ClearScene");
+    EXPECT_TRUE(node("ClearScene:ginger").isVisible());
+    EXPECT_EQ(readFlags(folder), clearedGame());
+}
+
 TEST_F(ItemsTest, ThePlaneUnfoldsAndThePencilIsSharpenedInOneWriteEach) {
     start({got(PAPER_PLANE), got(BROKEN_PENCIL), got(SHARPENER)});
     const SaveCounter counter(folder);

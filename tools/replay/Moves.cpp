@@ -1,5 +1,7 @@
 #include "tools/replay/Moves.h"
 
+#include <algorithm>
+
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "engine/input/Touches.h"
@@ -21,9 +23,12 @@ std::string slotOf(ItemType item) {
 }  // namespace
 
 bool Moves::isInputBlocked() {
-    // A block layer is asked first, and ranks even above the play scene's touch layer.
+    // A block layer ranks even above the play scene's touch layer. So does an edit box, which only looks on.
+    const auto isBlock = [](const auto& each) {
+        return each.node->globalZ() > 255 && each.listener->swallows;
+    };
     const auto recipients = engine::Touches::recipients();
-    return recipients.empty() || recipients.front().node->globalZ() > 255;
+    return recipients.empty() || std::ranges::any_of(recipients, isBlock);
 }
 
 void Moves::waitUntil(const std::string& what, const std::function<bool()>& isSo) {
