@@ -1,7 +1,9 @@
 #include <regex>
 
 #include "Manager/DataManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
+#include "data/Item.h"
 #include "platform/NativeLauncher.h"
 #include "screens/ClearScene.h"
 #include "tests/support/GameTest.h"
@@ -25,9 +27,20 @@ Flags withAnimals(int count) {
 
 class ClearTest : public GameTest {
 protected:
-    /// Leaves a game with those flags for the ending, 3725 seconds, 412 touches and 5 hints in.
     void finish(const Flags& flags) {
         start(flags);
+        leaveForEnding();
+    }
+
+    /// The last animal is found only after the start: a game that begins with all eight ends by itself.
+    void finishHunt() {
+        start(withAnimals(7));
+        ItemManager::getInstance()->getItem(ItemType::PENGUIN)->obtainItem();
+        leaveForEnding();
+    }
+
+    /// 3725 seconds, 412 touches and 5 hints in.
+    void leaveForEnding() {
         SceneManager::getInstance()->sceneWithFade(SceneType::CLEAR);
         wait(2.5);
         statistics().saveTime(3725);
@@ -140,7 +153,7 @@ TEST_F(ClearTest, TheReelsStopOneByOneAndOnlyTheButtonResetsTheStatistics) {
 }
 
 TEST_F(ClearTest, TheEighthAnimalEndsAtThePicnicAndTheHuntStartsAfresh) {
-    finish(withAnimals(8));
+    finishHunt();
     EXPECT_EQ(readFlags(folder) - clearedGame(), Flags{});
 
     readReportCard();
@@ -155,7 +168,7 @@ TEST_F(ClearTest, TheEighthAnimalEndsAtThePicnicAndTheHuntStartsAfresh) {
 }
 
 TEST_F(ClearTest, TheReviewButtonOpensTheStoreOnceAndLeavesTheStatisticsAlone) {
-    finish(withAnimals(8));
+    finishHunt();
     tap("ClearScene:review/review");
     wait(0.5);
     tap("ClearScene:review/review");  // falls through to the panel, which leaves at once
@@ -169,14 +182,14 @@ TEST_F(ClearTest, TheReviewButtonOpensTheStoreOnceAndLeavesTheStatisticsAlone) {
 }
 
 TEST_F(ClearTest, TheReviewPanelCanTakeItsOtherWording) {
-    finish(withAnimals(8));
+    finishHunt();
     dynamic_cast<ClearScene&>(*node("ClearScene:").parent()).localize();
     EXPECT_TRUE(textOf("ClearScene:review/label").starts_with("你对本游戏满意吗?"));
     EXPECT_EQ(textOf("ClearScene:review/title/title") + textOf("ClearScene:review/review/title"), "Boring是");
 }
 
 TEST_F(ClearTest, SpinningReelsKeepTouchesFromTheButtonsBelow) {
-    finish(withAnimals(8));
+    finishHunt();
     openReportCard();
     waitForInput();
     tap("ClearScene:review/title");
