@@ -1,5 +1,7 @@
 #include "engine/desktop/Speaker.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <utility>
 
@@ -58,7 +60,12 @@ void Speaker::setSuspended(bool suspended) {
 }
 
 void Speaker::ask(Request request) {
-    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { serve(stop); });
+    if (!thread_.joinable()) {
+        thread_ = std::jthread([this](std::stop_token stop) {
+            serve(stop);
+            SDL_TLSCleanup();  // SDL does this only for threads of its own
+        });
+    }
     const std::lock_guard lock(mutex_);
     requests_.push_back(std::move(request));
     requested_.notify_one();
