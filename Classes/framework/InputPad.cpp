@@ -63,19 +63,11 @@ void DialPad::showDial(Node* dial, int number, int pictures) {
 }
 
 void DialPad::showButton(int index) {
-    showDial(button(index), int((*current)[index]), cycle.highest);
-}
-
-void DialPad::press(int index) {
-    (*current)[index] = cycle.after(int((*current)[index]));
+    showDial(button(index), stateOf(index), cycle.highest);
 }
 
 void DigitPad::showButton(int index) {
-    child<Button>(numbered(index + 1))->setTitle(std::to_string((*current)[index]));
-}
-
-void DigitPad::press(int index) {
-    (*current)[index] = cycle.after((*current)[index]);
+    child<Button>(numbered(index + 1))->setTitle(std::to_string(stateOf(index)));
 }
 
 void SequencePad::press(int index) {

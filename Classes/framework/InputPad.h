@@ -41,8 +41,32 @@ struct Cycle {
     int after(int value) const { return value == highest ? lowest : value + 1; }
 };
 
-/// Each button turns through pictures. The states are the class's, and last until the program ends.
-class DialPad : public InputPad {
+/// Each button steps through a cycle of states. They are the class's, and last until the program ends.
+template <class State>
+class CyclingPad : public InputPad {
+protected:
+    template <class Pad>
+    bool initCycling(Cycle steps, std::vector<State>& states, const std::vector<State>& correct) {
+        cycle = steps;
+        current = &states;
+        answer = &correct;
+        return initPad(Pad::LAYER_NAME, Pad::CONDITION, states.size());
+    }
+
+    int stateOf(int index) const { return int((*current)[index]); }
+
+    Cycle cycle{};
+
+private:
+    void press(int index) override { (*current)[index] = cycle.after(stateOf(index)); }
+    bool isOnAnswer() const override { return *current == *answer; }
+
+    std::vector<State>* current = nullptr;
+    const std::vector<State>* answer = nullptr;
+};
+
+/// Each button turns through pictures.
+class DialPad : public CyclingPad<float> {
 public:
     using Scale = std::vector<float>;
 
@@ -61,44 +85,26 @@ protected:
     /// Takes the scene file, the condition, the states and the answer from the class's statics.
     template <class Pad>
     bool initDials(Cycle states) {
-        cycle = states;
-        current = &Pad::currentScale;
-        answer = &Pad::CORRECT_SCALE;
-        return initPad(Pad::LAYER_NAME, Pad::CONDITION, current->size());
+        return initCycling<Pad>(states, Pad::currentScale, Pad::CORRECT_SCALE);
     }
 
 private:
     void showButton(int index) override;
-    void press(int index) override;
-    bool isOnAnswer() const override { return *current == *answer; }
-
-    Cycle cycle{};
-    Scale* current = nullptr;
-    const Scale* answer = nullptr;
 };
 
-/// Each button counts up the digit in its title. The digits are the class's, and last until the program ends.
-class DigitPad : public InputPad {
+/// Each button counts up the digit in its title.
+class DigitPad : public CyclingPad<int> {
 public:
     using Digits = std::vector<int>;
 
 protected:
     template <class Pad>
     bool initDigits(Cycle digits) {
-        cycle = digits;
-        current = &Pad::currentPasswords;
-        answer = &Pad::CORRECT_PASSWORDS;
-        return initPad(Pad::LAYER_NAME, Pad::CONDITION, current->size());
+        return initCycling<Pad>(digits, Pad::currentPasswords, Pad::CORRECT_PASSWORDS);
     }
 
 private:
     void showButton(int index) override;
-    void press(int index) override;
-    bool isOnAnswer() const override { return *current == *answer; }
-
-    Cycle cycle{};
-    Digits* current = nullptr;
-    const Digits* answer = nullptr;
 };
 
 /// Remembers the numbers of the last few buttons pressed, afresh at each opening, and accepts two orders.
