@@ -127,7 +127,11 @@ void HomeLayer::matchCloseUps() {
 
     left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));
     left(FISH)->setVisible(!isGot(ItemType::FISH));
-    left(BONUS)->setVisible(isCleared());
+
+    // The lock faces that turn with their pads.
+    BoxView::showFaces(backWall());
+    BackLocker::showFaces(leftWall());
+    SetSquareView::showFaces(leftWall());
 }
 
 void HomeLayer::action() {

@@ -17,8 +17,10 @@ private:
     // In the order in which the right arrow turns through them.
     Widget* front(const std::string& name) const { return pointWidgets[0]->child<Widget>(name); }
     Widget* right(const std::string& name) const { return pointWidgets[1]->child<Widget>(name); }
-    Widget* back(const std::string& name) const { return pointWidgets[2]->child<Widget>(name); }
-    Widget* left(const std::string& name) const { return pointWidgets[3]->child<Widget>(name); }
+    Widget* back(const std::string& name) const { return backWall()->child<Widget>(name); }
+    Widget* left(const std::string& name) const { return leftWall()->child<Widget>(name); }
+    Widget* backWall() const { return pointWidgets[2]; }
+    Widget* leftWall() const { return pointWidgets[3]; }
 
     void setupFrontObjects();
     void setupRightObjects();

@@ -73,9 +73,11 @@ public:
     /// Of a dial's children "1" to `pictures`, shows the one with that number.
     static void showDial(Node* dial, int number, int pictures);
 
-    /// Shows on a door's small dials "1" to `dials` how its pad stands. `offset` is added to each state.
+    /// Shows on a lock face's small dials "1" to `dials` how its pad stands, or its answer once it is solved.
+    /// `offset` is added to each state. A picture that leaves the face out passes null.
     template <class Pad>
     static void showFace(Node* face, int dials, int pictures, int offset = 0) {
+        if (!face) return;
         const Scale& states = isComplete(Pad::CONDITION) ? Pad::CORRECT_SCALE : Pad::currentScale;
         for (int i = 0; i < dials; ++i)
             showDial(face->child(numbered(i + 1)), int(states[i]) + offset, pictures);

@@ -49,6 +49,8 @@ void ClearScene::createButtons() {
     for (const char* name : {Name::FRAME, Name::SENTENCE}) root->child(name)->setVisible(!allAnimalsFound);
 
     background = root->child<Widget>(Name::BACKGROUND);
+    // The animals come to the picnic only once the player has found them all.
+    background->child(ObjectName::ANIMAL)->setVisible(allAnimalsFound);
     panel = root->child<Widget>(allAnimalsFound ? Name::REVIEW : Name::FRAME);
     message = root->child<Widget>(allAnimalsFound ? Name::GINGER : Name::SENTENCE);
     reviewButton = panel->child<Button>(Name::REVIEW);

@@ -83,6 +83,7 @@ TEST_F(ClearTest, TheEscapeIsRecordedAndLeadsByTheReportCardToTheHuntForTheAnima
     EXPECT_EQ(newFlags(), Flags{ConditionType::GAME_CLEARED});
     wait(1);
     EXPECT_EQ(player->sound.music, "stageclear.mp3");
+    EXPECT_FALSE(canSee("ClearScene:clear_back/animal")) << "the animals are still to be found";
 
     readReportCard();
     EXPECT_TRUE(canSee("ClearScene:sentence"));
@@ -155,6 +156,8 @@ TEST_F(ClearTest, TheReelsStopOneByOneAndOnlyTheButtonResetsTheStatistics) {
 TEST_F(ClearTest, TheEighthAnimalEndsAtThePicnicAndTheHuntStartsAfresh) {
     finishHunt();
     EXPECT_EQ(readFlags(folder) - clearedGame(), Flags{});
+
+    EXPECT_TRUE(canSee("ClearScene:clear_back/animal"));
 
     readReportCard();
     EXPECT_TRUE(canSee("ClearScene:ginger"));

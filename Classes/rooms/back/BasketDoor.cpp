@@ -1,6 +1,7 @@
 #include "rooms/back/BasketDoor.h"
 
 #include "rooms/back/BasketGoal.h"
+#include "rooms/back/BoxView.h"
 #include "rooms/back/ConeView.h"
 #include "rooms/bonus/BasketGoalRemocon.h"
 
@@ -22,6 +23,7 @@ void BasketDoor::loadLayer() {
     goal->setOpaque(isComplete(ConditionType::BALL_SHOT) && !isCleared());
     goal->setTouchEnabled(!isGot(ItemType::SECOND_REMOTE));
     child(REMOTE)->setVisible(isUpForGrabs(ItemType::SECOND_REMOTE));
+    BoxView::showFaces(page());  // the shelf beside the door
 
     // The ball was thrown in the goal's close-up.
     if (isUsed(ItemType::BASKETBALL) && !isComplete(ConditionType::BALL_SHOT)) shoot();

@@ -39,9 +39,13 @@ void BoxView::loadLayer() {
     child(OPEN)->setOpaque(isUsed(ItemType::CUTTER));
 
     child(BONUS)->setVisible(isCleared());  // the cube in the parcel
-    DialPad::showFace<BoxViewInput1>(child(numbered(INPUT, 1)), 5, 3);
-    DialPad::showFace<BoxViewInput2>(child(numbered(INPUT, 2)), 4, 4);  // a tag hangs over the fifth
-    DialPad::showFace<BoxViewInput3>(child(numbered(INPUT, 3)), 4, 3);
+    showFaces(page());
+}
+
+void BoxView::showFaces(Node* picture) {
+    DialPad::showFace<BoxViewInput1>(picture->find(numbered(INPUT, 1)), 5, 3);
+    DialPad::showFace<BoxViewInput2>(picture->find(numbered(INPUT, 2)), 4, 4);  // a tag hangs over the fifth
+    DialPad::showFace<BoxViewInput3>(picture->find(numbered(INPUT, 3)), 4, 3);
 }
 
 void BoxView::input(int index) {

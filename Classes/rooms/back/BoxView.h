@@ -12,6 +12,8 @@ public:
     static BoxView* create() { return engine::create<BoxView>(); }
     bool init();
     void loadLayer() override;
+    /// Shows the compartments' lock faces, "input1" to "input3", on any picture of the shelf that has them.
+    static void showFaces(Node* picture);
 
 private:
     void open(int index) { compartments[index].open(); }

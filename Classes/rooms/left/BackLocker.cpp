@@ -41,14 +41,20 @@ bool BackLocker::init() {
     return present();
 }
 
+void BackLocker::showFaces(Node* picture) {
+    // Here state 0 has a picture of its own, "1", which it lacks on the pad.
+    DialPad::showFace<BackLockerInput1>(picture->find(numbered(INPUT, 1)), 6, 3, 1);
+    // Of the second door's two pads, only the bonus phase's shows its dials.
+    Node* bonusFace = picture->find(numbered(INPUT, 2));
+    DialPad::showFace<BackLockerInput3>(bonusFace, 3, 3);
+    if (bonusFace) bonusFace->setVisible(isCleared());
+}
+
 void BackLocker::loadLayer() {
     LEFT_LOCK.releaseOnceSolved(*this, [this] { open(1); });
     (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { open(2); });
 
-    // Here state 0 has a picture of its own, "1", which it lacks on the pad.
-    DialPad::showFace<BackLockerInput1>(child(numbered(INPUT, 1)), 6, 3, 1);
-    DialPad::showFace<BackLockerInput3>(child(numbered(INPUT, 2)), 3, 3);
-    child(numbered(INPUT, 2))->setVisible(isCleared());
+    showFaces(page());
 
     child(CLOSE)->setVisible(!isGot(ItemType::SCORE));
     child(numbered(TV, 1))->setVisible(isUsed(ItemType::SECOND_REMOTE));

@@ -10,6 +10,8 @@ public:
     static BackLocker* create() { return engine::create<BackLocker>(); }
     bool init();
     void loadLayer() override;
+    /// Shows the doors' lock faces, "input1" and "input2", on any picture of the locker that has them.
+    static void showFaces(Node* picture);
 
 private:
     void open(int door) { (door == 1 ? left : right).open(); }

@@ -1,5 +1,6 @@
 #include "rooms/left/SetSquareView.h"
 
+#include "rooms/left/BackLocker.h"
 #include "rooms/left/SetSquare.h"
 #include "rooms/left/SetSquareViewInput1.h"
 #include "rooms/left/SetSquareViewInput2.h"
@@ -39,13 +40,17 @@ bool SetSquareView::init() {
     return present();
 }
 
+void SetSquareView::showFaces(Node* picture) {
+    DialPad::showFace<SetSquareViewInput2>(picture->find(INPUT), 5, 4);
+}
+
 void SetSquareView::loadLayer() {
     for (int i = 0; i < std::ssize(compartments); ++i) {
         lockOf(i).releaseOnceSolved(*this, [this, i] { open(i); });
     }
-    DialPad::showFace<SetSquareViewInput2>(child(INPUT), 5, 4);
+    showFaces(page());
+    BackLocker::showFaces(page());  // the locker next door
     child(OBJ)->setVisible(!isUsed(ItemType::CLEAN_ERASER));
-    child(BONUS)->setVisible(isCleared());  // the second lock of the locker next door
 }
 
 void SetSquareView::input(int index) {

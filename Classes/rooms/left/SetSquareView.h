@@ -12,6 +12,8 @@ public:
     static SetSquareView* create() { return engine::create<SetSquareView>(); }
     bool init();
     void loadLayer() override;
+    /// Shows the middle compartment's lock face, "input", on any picture of the cabinet that has it.
+    static void showFaces(Node* picture);
 
 private:
     void open(int index) { compartments[index].open(); }

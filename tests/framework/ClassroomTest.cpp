@@ -1,0 +1,75 @@
+#include "tests/support/GameTest.h"
+
+using enum ConditionType;
+
+class ClassroomTest : public GameTest {
+protected:
+    /// The pictures that a lock face shows, dial by dial: their names, or '-' for a dial that shows none.
+    std::string shown(const std::string& face) const {
+        std::string pictures;
+        for (const auto& dial : node(face).children()) {
+            std::string visible;
+            for (const auto& picture : dial->children())
+                visible += picture->isVisible() ? picture->name() : "";
+            pictures += visible.empty() ? "-" : visible;
+        }
+        return pictures;
+    }
+};
+
+TEST_F(ClassroomTest, AWallShowsTheDialsOfItsLocksAsTheyWereLeft) {
+    start();
+    const struct {
+        Wall wall;
+        const char *furniture, *lock, *face, *closeUp;
+    } faces[] = {
+        {Wall::BACK, "board", "1", "HomeLayer:back/input1", "BoxView:front/input1"},
+        {Wall::BACK, "board", "2", "HomeLayer:back/input2", "BoxView:front/input2"},
+        {Wall::BACK, "board", "3", "HomeLayer:back/input3", "BoxView:front/input3"},
+        {Wall::LEFT, "tv", "1", "HomeLayer:left/input1", "BackLocker:front/input1"},
+        {Wall::LEFT, "board", "2", "HomeLayer:left/input", "SetSquareView:front/input"},
+    };
+    for (const auto& each : faces) {
+        SCOPED_TRACE(each.face);
+        visit(each.wall);
+        const std::string untouched = shown(each.face);
+        visit(each.wall, {each.furniture, each.lock});
+        press("1");
+        back();
+        const std::string leftAs = shown(each.closeUp);
+        back();
+        EXPECT_NE(shown(each.face), untouched);
+        EXPECT_EQ(shown(each.face), leftAs);
+    }
+
+    visit(Wall::BACK, {"door2"});  // the shelf stands beside the basket door
+    for (const char* face : {"input1", "input2", "input3"})
+        EXPECT_EQ(shown("BasketDoor:front/" + std::string(face)),
+                  shown("HomeLayer:back/" + std::string(face)));
+    back();
+    visit(Wall::LEFT);
+    EXPECT_FALSE(canSee("HomeLayer:left/input2")) << "the second door's lock shows nothing of its pad";
+}
+
+TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {
+    start(clearedGame());
+    const struct {
+        const char *face, *answer;
+    } solved[] = {
+        {"back/input1", "33113"},  {"back/input2", "4114"}, {"back/input3", "3333"},
+        {"left/input1", "112211"}, {"left/input", "24422"},
+    };
+    for (const auto& [face, answer] : solved) EXPECT_EQ(shown("HomeLayer:" + std::string(face)), answer);
+
+    visit(Wall::LEFT);
+    EXPECT_EQ(shown("HomeLayer:left/input2"), "---");
+    visit(Wall::LEFT, {"tv", "2"});
+    ASSERT_EQ(top(), "BackLockerInput3");
+    press("22 3");
+    back();
+    back();
+    EXPECT_TRUE(canSee("HomeLayer:left/input2"));
+    EXPECT_EQ(shown("HomeLayer:left/input2"), "-21");
+    visit(Wall::LEFT, {"board"});  // the locker stands beside the cabinet
+    EXPECT_EQ(shown("SetSquareView:front/input2"), "-21");
+}
