@@ -92,10 +92,13 @@ def wood(pitch, decay):
     return mix((0, 1, ring), (0, 0.5, burst(pitch * 4, decay / 3)))
 
 
-def metal(pitch, decay):
+def metal(pitch, decay, click=0.6, rise=0.0):
+    """Struck steel. A soft blow clicks less, and its ring builds up over `rise` seconds."""
     ratios = (1, 1.47, 2.09, 2.56, 3.39, 4.18)
     ring = strike(*((pitch * ratio, decay / ratio**0.5, 1 / ratio) for ratio in ratios))
-    return mix((0, 1, ring), (0, 0.6, burst(3500, 0.003)))
+    if rise:
+        ring = shaped(ring, lambda t: min(1, t / rise))
+    return mix((0, 1, ring), (0, click, burst(3500, 0.003)))
 
 
 def slips(seconds, rate, jitter):
@@ -123,8 +126,8 @@ def crackle(seconds, count, low, high):
     ))
 
 
-def latch():
-    return mix((0, 0.6, metal(1500, 0.008)), (0.07, 1, metal(1050, 0.014)), (0.07, 0.7, wood(260, 0.02)))
+def latch(click=0.6):
+    return mix((0, 0.6, metal(1500, 0.008, click)), (0.07, 1, metal(1050, 0.014, click)), (0.07, 0.7, wood(260, 0.02)))
 
 
 def pad_button():
@@ -149,15 +152,24 @@ def crumple():
 
 
 def cut():
-    fibres = body(slips(1, curve((0, 130), (0.5, 330), (1, 220)), 0.7), (900, 3, 0.7), (2300, 3, 1))
-    stroke = mix((0, 1, fibres), (0, 0.7, hiss(1, curve((0, 2400), (1, 4200)), 1.5)))
-    return mix((0, 0.7, wood(330, 0.012)), (0, 1, shaped(stroke, curve((0, 0.2), (0.15, 1), (0.85, 0.8), (1, 0)))))
+    """A blade drawn once through card: its point goes in, it catches and slips, and fibres tear under it."""
+    seconds = 0.45
+    pressure = curve((0, 0.3), (0.03, 1), (0.3, 0.8), (seconds, 0))
+    catches = body(slips(seconds, curve((0, 230), (0.2, 380), (seconds, 300)), 0.8), (950, 3, 0.6), (2400, 3, 1), (4100, 4, 0.5))
+    fibres = mix(*(
+        (random.uniform(0.01, seconds - 0.01), random.uniform(0.2, 1) ** 2,
+         burst(random.uniform(1800, 6500), random.uniform(0.0004, 0.002)))
+        for _ in range(150)
+    ))
+    grit = hiss(seconds, 3800, 1.2)
+    stroke = shaped(mix((0, 0.8, catches), (0, 1, fibres), (0, 0.25, grit)), pressure)
+    return mix((0, 0.5, burst(2600, 0.004)), (0.005, 1, stroke))
 
 
 def drawer():
-    runners = body(slips(0.38, curve((0, 60), (0.2, 150), (0.38, 90)), 0.6), (240, 4, 1), (620, 4, 0.8), (1400, 3, 0.4))
-    slide = mix((0, 1, shaped(runners, curve((0, 0.4), (0.2, 1), (0.38, 0.5)))), (0, 0.6, swish(0.38, 700, 1300)))
-    return mix((0, 0.5, wood(300, 0.012)), (0.01, 0.9, slide), (0.38, 1, wood(190, 0.035)))
+    runners = body(slips(0.38, curve((0, 120), (0.2, 300), (0.38, 180)), 0.6), (240, 4, 1), (620, 4, 0.8), (1400, 3, 0.4))
+    slide = mix((0, 1, shaped(runners, curve((0, 0.4), (0.2, 1), (0.38, 0.5)))), (0, 0.8, swish(0.38, 700, 1300)))
+    return mix((0, 0.4, wood(300, 0.012)), (0.01, 0.9, slide), (0.38, 0.8, wood(190, 0.035)))
 
 
 def shut():
@@ -165,9 +177,11 @@ def shut():
 
 
 def locker():
-    panel = mix((0, 1, metal(196, 0.11)), (0, 0.7, metal(337, 0.09)), (0, 0.4, metal(611, 0.07)))
+    """The door is a steel sheet that meets its frame softly and rings on, so no click stands out of it."""
+    sheet = ((196, 0.15, 1), (337, 0.13, 0.7), (611, 0.1, 0.4))
+    panel = mix(*((0, level, metal(pitch, decay, 0.2, 0.004)) for pitch, decay, level in sheet))
     hinge = creak(0.35, curve((0, 520), (0.35, 760)), 0.6)
-    return mix((0, 0.8, latch()), (0.08, 1, panel), (0.15, 0.35, panel), (0.22, 0.15, hinge))
+    return mix((0, 0.6, latch()), (0.08, 1, panel), (0.15, 0.35, panel), (0.22, 0.3, hinge))
 
 
 def door():
@@ -176,8 +190,10 @@ def door():
 
 
 def unlock():
+    """A key turns, the bolt slides back softly, and the light door swings open."""
     key = [(0.035 * i, 0.3, metal(2300 + 170 * i, 0.006)) for i in range(4)]
-    return mix(*key, (0.22, 1, latch()), (0.38, 0.3, creak(0.3, curve((0, 240), (0.3, 400)), 0.75)))
+    swing = [(0.38, 0.6, creak(0.3, curve((0, 240), (0.3, 400)), 0.75)), (0.36, 0.2, swish(0.45, 300, 600))]
+    return mix(*key, (0.22, 0.8, latch(0.2)), *swing)
 
 
 def old_door():
@@ -192,8 +208,8 @@ def screw():
 
 def ratchet():
     """Shorter than 0.2 s: the lever plays it twice, that far apart."""
-    teeth = [(0.028 * i, 0.5, metal(1250 + 90 * i, 0.007)) for i in range(3)]
-    return mix(*teeth, (0.09, 1, metal(620, 0.014)), (0.09, 0.7, wood(210, 0.014)))
+    teeth = [(0.028 * i, 0.6, metal(1250 + 90 * i, 0.007, 0.3)) for i in range(3)]
+    return mix(*teeth, (0.09, 1, metal(620, 0.02, 0.2, 0.002)), (0.09, 0.9, wood(210, 0.02)))
 
 
 def tumble():
@@ -248,3 +264,24 @@ def car():
     reeds = [(0, 1, tone(0.16, lambda t: pitch, (0.6, 1, 0.7, 0.5, 0.3, 0.15))) for pitch in (392, 494)]
     hoot = shaped(mix(*reeds), curve((0, 0), (0.01, 1), (0.14, 1), (0.16, 0)))
     return mix((0, 1, shaped(engine, curve((0, 0.3), (1, 1), (1.6, 0)))), (0.3, 0.45, hoot), (0.52, 0.5, hoot))
+
+
+def clap(hollow):
+    """Two palms meeting: a crack of air, and the hollow between the hands ringing under it."""
+    crack = burst(random.uniform(1600, 3200), random.uniform(0.003, 0.006))
+    cup = shaped(band([random.gauss(0, 1) for _ in times(0.04)], hollow, 6), lambda t: math.exp(-t / 0.006))
+    return mix((0, 1, crack), (0, 0.5, cup))
+
+
+def applause():
+    """A few people clapping, each at a pace and with a pair of hands of their own; the nearest are loudest."""
+    force = curve((0, 0.7), (0.4, 1), (3, 0.85), (4.6, 0.25))
+    claps = []
+    for nearness in (1, 0.8, 0.6, 0.5, 0.4, 0.35, 0.3, 0.25):
+        pace, hollow = random.uniform(3.8, 5.4), random.uniform(700, 1500)
+        t, stop = random.uniform(0, 0.3), random.uniform(3.6, 4.6)
+        while t < stop:
+            claps.append((t, nearness * force(t) * random.uniform(0.75, 1), clap(hollow)))
+            t += random.uniform(0.92, 1.08) / pace
+    return mix(*claps)
+

@@ -2,6 +2,7 @@
 """Remakes res/Sound from the scores and from foley.py: all of it, or the files named as arguments.
 
 Needs these Debian packages: python3 abcmidi fluidsynth fluid-soundfont-gm sox ffmpeg
+README.md beside it tells how loud each sound is heard in play.
 """
 
 import math
@@ -94,19 +95,21 @@ def loop(score, loudness, seconds, reverb):
     return Sound(lambda: wrap(sox(perform(score, 1, reverb), 2, soften_peaks), seconds), loudness, 2, True)
 
 
-def perform_cue(number, effects):
+def perform_cue(number, effects, one_side=False):
+    """A cue in mono. The two sides of a cymbal are a little apart in pitch, and added they sweep like a
+    flanger, so such a cue is heard from one side."""
     stereo = perform("cues.abc", number, 25)
-    mono = [left + right for left, right in zip(stereo[::2], stereo[1::2])]
+    mono = stereo[::2] if one_side else [left + right for left, right in zip(stereo[::2], stereo[1::2])]
     return trim(sox(mono, 1, effects), 1)
 
 
-def cue(number, loudness, effects):
-    return Sound(lambda: perform_cue(number, effects), loudness)
+def cue(number, loudness, effects, one_side=False):
+    return Sound(lambda: perform_cue(number, effects, one_side), loudness)
 
 
 def drum_roll():
     """Five seconds, swelling. No two strokes are alike: even ones would buzz like a motor."""
-    strokes = [perform_cue(11, f"speed {speed} fade h 0 0.4 0.3") for speed in (0.98, 1, 1.02)]
+    strokes = [perform_cue(10, f"speed {speed} fade h 0 0.4 0.3") for speed in (0.98, 1, 1.02)]
     force = foley.curve((0, 1), (0.3, 0.45), (4.4, 1), (5, 0.2))
     starts = [0] + [i / 22 + random.uniform(-0.006, 0.006) for i in range(1, 110)]
     return foley.mix(*((start, force(start) * random.uniform(0.7, 1), random.choice(strokes)) for start in starts))
@@ -116,46 +119,58 @@ def noise(model, loudness):
     return Sound(lambda: trim(sox(model(), 1, "pad 0 0.5 highpass 60 reverb 20 70 30 0 0 -8"), 1), loudness)
 
 
-# The game plays the loops and a few effects at a fraction of full volume, so those are made louder.
-# The buttons, heard a thousand times, are softer than the rest.
+# How loud each kind of sound is heard in play, in LUFS: the music, the buttons and screens' cues, the things
+# in the rooms and games, and the fanfares of success. The README says which sound is of which kind.
+MUSIC, CUES, THINGS, FANFARES = -28.5, -26.5, -23.5, -19
+
+
+def heard(kind, factor=1):
+    """The file's loudness that the game, playing it at this factor of full volume, makes the kind's."""
+    return round(kind - 20 * math.log10(factor), 1)
+
+
 SOUNDS = {
-    "bgm_title.mp3": tune("title.abc", -21),
-    "stageclear.mp3": tune("home.abc", -21),
-    "bgm_game.mp3": loop("classroom.abc", -17, seconds=28 * 4 * 60 / 80, reverb=60),
-    "bgm_game1.mp3": loop("paddle.abc", -17, seconds=24 * 4 * 60 / 144, reverb=30),
-    "bgm_game2.mp3": loop("trampoline.abc", -17, seconds=32 * 2 * 60 / 126, reverb=35),
-    "yes.mp3": cue(1, -23, "fade h 0 0.45 0.3"),
-    "no.mp3": cue(2, -23, "fade h 0 0.45 0.3"),
-    "blink1.mp3": cue(3, -14, "fade h 0 0.6 0.4"),
-    "decision3.mp3": cue(4, -19, "lowpass 5000 fade h 0 0.6 0.3"),
-    "itemGet.mp3": cue(5, -18, "fade h 0 1.6 0.9"),
-    "itemGet2.mp3": cue(6, -21, "fade h 0 0.6 0.45"),
-    "correct.mp3": cue(7, -18, "fade h 0 1.4 0.8"),
-    "greate.mp3": cue(8, -18, "fade h 0 1.8 0.9"),
-    "drum-roll1.mp3": Sound(drum_roll, -18),
-    "roll-finish1.mp3": cue(9, -18, "fade h 0 2.2 1.6"),
-    "clap.m4a": cue(10, -19, "fade h 0 5.5 3"),
-    "vanity_btn.mp3": noise(foley.pad_button, -26),
-    "switching.mp3": noise(foley.turn, -28),
-    "paper-take2.mp3": noise(foley.page, -23),
-    "paper-round1.mp3": noise(foley.crumple, -22),
-    "cutting_a_paper.mp3": noise(foley.cut, -21),
-    "drawer-open1.m4a": noise(foley.drawer, -16),
-    "door_close_light.m4a": noise(foley.shut, -24),
-    "locker.mp3": noise(foley.locker, -17),
-    "door_open.mp3": noise(foley.door, -22),
-    "door_open_light.mp3": noise(foley.unlock, -20),
-    "door_open_old.mp3": noise(foley.old_door, -21),
-    "screw.m4a": noise(foley.screw, -19),
-    "dial.m4a": noise(foley.ratchet, -23),
-    "stone-rolls1.mp3": noise(foley.tumble, -21),
-    "collision.mp3": noise(foley.bump, -21),
-    "jump.mp3": noise(foley.boing, -20),
-    "gong-played1.mp3": noise(lambda: foley.ring_bell(1), -17),
-    "gong-played2.mp3": noise(lambda: foley.ring_bell(3), -16),
-    "fishing_finish.mp3": noise(foley.splash, -20),
-    "cat7.mp3": noise(foley.miaow, -19),
-    "car.mp3": noise(foley.car, -17),
+    "bgm_title.mp3": tune("title.abc", heard(MUSIC)),
+    "stageclear.mp3": tune("home.abc", heard(MUSIC)),
+    "bgm_game.mp3": loop("classroom.abc", heard(MUSIC, 0.25), seconds=28 * 4 * 60 / 80, reverb=60),
+    "bgm_game1.mp3": loop("paddle.abc", heard(MUSIC, 0.3), seconds=24 * 4 * 60 / 144, reverb=30),
+    "bgm_game2.mp3": loop("trampoline.abc", heard(MUSIC, 0.3), seconds=32 * 2 * 60 / 126, reverb=35),
+    "yes.mp3": cue(1, heard(CUES, 0.5), "fade h 0 0.45 0.3"),
+    "no.mp3": cue(2, heard(CUES, 0.8), "fade h 0 0.45 0.3"),
+    "blink1.mp3": cue(3, heard(CUES, 0.2), "fade h 0 0.6 0.4"),
+    "decision3.mp3": cue(4, heard(CUES, 0.7), "lowpass 5000 fade h 0 0.6 0.3"),
+    "itemGet.mp3": cue(5, heard(FANFARES), "fade h 0 1.6 0.9"),
+    "itemGet2.mp3": cue(6, heard(THINGS), "fade h 0 0.6 0.45"),
+    "correct.mp3": cue(7, heard(FANFARES), "fade h 0 1.4 0.8"),
+    "greate.mp3": cue(8, heard(FANFARES), "fade h 0 1.8 0.9"),
+    "drum-roll1.mp3": Sound(drum_roll, heard(FANFARES, 0.7)),
+    "roll-finish1.mp3": cue(9, heard(FANFARES), "fade h 0 2.2 1.6", one_side=True),
+    "clap.m4a": noise(foley.applause, heard(FANFARES)),
+    "vanity_btn.mp3": noise(foley.pad_button, heard(CUES)),
+    "switching.mp3": noise(foley.turn, heard(CUES, 0.5)),
+    # Heard at 0.7 on the memo pad, and at full volume, with the things, on the teacher's desk.
+    "paper-take2.mp3": noise(foley.page, heard(CUES, 0.7)),
+    "paper-round1.mp3": noise(foley.crumple, heard(CUES)),
+    "cutting_a_paper.mp3": noise(foley.cut, heard(THINGS)),
+    # As loud as its runners' rattle lets it be without clipping.
+    "drawer-open1.m4a": noise(foley.drawer, heard(THINGS, 0.3)),
+    "door_close_light.m4a": noise(foley.shut, heard(THINGS)),
+    "locker.mp3": noise(foley.locker, heard(THINGS, 0.4)),
+    "door_open.mp3": noise(foley.door, heard(THINGS)),
+    # A fanfare when the phone shows a reward, and at 0.5 a thing when the keyhole's door opens.
+    "door_open_light.mp3": noise(foley.unlock, heard(FANFARES)),
+    "door_open_old.mp3": noise(foley.old_door, heard(THINGS)),
+    "screw.m4a": noise(foley.screw, heard(THINGS, 0.5)),
+    "dial.m4a": noise(foley.ratchet, heard(THINGS)),
+    "stone-rolls1.mp3": noise(foley.tumble, heard(THINGS)),
+    # At 0.7 the bursts of stars, and at full volume the car's crash that opens the trampoline game.
+    "collision.mp3": noise(foley.bump, heard(THINGS, 0.7)),
+    "jump.mp3": noise(foley.boing, heard(THINGS)),
+    "gong-played1.mp3": noise(lambda: foley.ring_bell(1), heard(THINGS, 0.8)),
+    "gong-played2.mp3": noise(lambda: foley.ring_bell(3), heard(THINGS, 0.7)),
+    "fishing_finish.mp3": noise(foley.splash, heard(THINGS)),
+    "cat7.mp3": noise(foley.miaow, heard(THINGS)),
+    "car.mp3": noise(foley.car, heard(THINGS, 0.7)),
 }
 
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Where sound goes: one music channel, and effects that share one volume. Volumes run from 0 to 1, and
-/// paths name files that exist.
+/// Where sound goes: one music channel, and effects that each keep the effects volume they started at.
+/// Volumes run from 0 to 1, and paths name files that exist.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -21,6 +21,7 @@ public:
     virtual void setMusicVolume(float volume) = 0;
 
     virtual void playEffect(const std::string& path) = 0;
+    /// For the effects played after it: those still sounding keep theirs.
     virtual void setEffectsVolume(float volume) = 0;
 
     /// Holds all sound while the application is in the background.

@@ -19,7 +19,7 @@ constexpr int CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int EFFECT_VOICES = 16;
 constexpr int ALL_VOICES = -1;
-constexpr int ANY_VOICE = -1;
+constexpr int NO_VOICE = -1;
 constexpr int FOREVER = -1;
 constexpr Uint32 LONG_EFFECT_BYTES = 3 * RATE * CHANNELS * sizeof(int16_t) / 2;
 
@@ -130,11 +130,16 @@ void Mixer::playEffect(const std::string& path) {
     if (!effect) effect.reset(path.ends_with(".m4a") ? loadAac(path) : Mix_LoadWAV(path.c_str()));
     if (!effect) return reportDamaged(path);
     // With every voice busy it is dropped, and nobody will miss it.
-    Mix_PlayChannel(ANY_VOICE, effect.get(), 0);
+    const int voice = Mix_GroupAvailable(ALL_VOICES);
+    if (voice == NO_VOICE) return;
+    // Set while the voice is idle, so that the effect sounds from its first sample to its last at this
+    // volume, whatever the effects after it ask for.
+    Mix_Volume(voice, mixerVolume(effectsVolume_));
+    Mix_PlayChannel(voice, effect.get(), 0);
 }
 
 void Mixer::setEffectsVolume(float volume) {
-    Mix_Volume(ALL_VOICES, mixerVolume(volume));
+    effectsVolume_ = volume;
 }
 
 void Mixer::releaseLongEffects() {

@@ -26,7 +26,9 @@ public:
     bool hasMusic() const;
     void setMusicVolume(float volume);
 
+    /// At the effects volume of the moment, to its end.
     void playEffect(const std::string& path);
+    /// For the effects played after it.
     void setEffectsVolume(float volume);
     /// Frees the long effects that have ended. Short ones stay decoded, to sound at once the next time.
     void releaseLongEffects();
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<_Mix_Music, Free> music_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
     std::set<std::string> damaged_;
+    float effectsVolume_ = 1;
     bool musicPaused_ = false;
     bool suspended_ = false;
 };

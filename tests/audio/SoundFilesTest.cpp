@@ -37,15 +37,22 @@ protected:
     }
 };
 
-TEST_F(SoundFilesTest, EachIsAudibleStartsAtOnceAndDoesNotClip) {
+TEST_F(SoundFilesTest, EachIsAudibleStartsAtOnceEndsWithoutAClickAndDoesNotClip) {
+    constexpr float ONE_DB_UNDER_FULL = 0.891f;
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(soundPath(""))) {
-        SCOPED_TRACE(file.path().filename());
-        const std::vector<int16_t> samples = decode(file.path().filename());
+        const std::string name = file.path().filename();
+        SCOPED_TRACE(name);
+        const std::vector<int16_t> samples = decode(name);
         ASSERT_GT(samples.size(), 100 * MILLISECOND);
-        EXPECT_GT(peakOf(samples), 0.05f);
-        EXPECT_LT(peakOf(samples), 0.95f);
-        EXPECT_GT(peakOf(std::span(samples).first(15 * MILLISECOND)), peakOf(samples) / 400);
+        const float peak = peakOf(samples);
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LT(peak, ONE_DB_UNDER_FULL);
+        EXPECT_GT(peakOf(std::span(samples).first(15 * MILLISECOND)), peak / 400);
+        // A loop goes on into its start instead.
+        if (!name.starts_with("bgm_game")) {
+            EXPECT_LT(peakOf(std::span(samples).last(5 * MILLISECOND)), peak / 300);
+        }
         ++count;
     }
     EXPECT_EQ(count, 37);

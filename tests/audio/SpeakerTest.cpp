@@ -88,6 +88,16 @@ TEST_F(SpeakerTest, EffectsOfBothFormatsSoundAtTheirVolume) {
     }
 }
 
+TEST_F(SpeakerTest, AnEffectKeepsTheVolumeItStartedAt) {
+    // A long effect, as the title plays its tune, and then a silent one while it sounds.
+    speaker->setEffectsVolume(0.5f);
+    speaker->playEffect(soundPath("bgm_game1.mp3"));
+    ASSERT_TRUE(sounds());
+    speaker->setEffectsVolume(0);
+    speaker->playEffect(soundPath("yes.mp3"));
+    for (int second = 0; second < 4; ++second) EXPECT_GT(listen(), 0.05f) << second;
+}
+
 TEST_F(SpeakerTest, MusicEndsUnlessItLoops) {
     speaker->playMusic(soundPath("correct.mp3"), false);
     EXPECT_TRUE(speaker->isMusicPlaying());
