@@ -185,6 +185,32 @@ TEST_F(PhoneTest, AnInterruptedInstallIsTakenUpAgain) {
     EXPECT_TRUE(isUp("SecondGameLayer"));
 }
 
+TEST_F(PhoneTest, TheInstallDimsTheIconAgainAndCountsFromOne) {
+    openPhone(INSTALLED - Flags{APP_INSTALLED});
+    // A reload in the first half second finds the app installed, and lights the icon.
+    wait(0.3);
+    GameScene::current()->loadObjectLayers();
+    ASSERT_EQ(node(TRAMPOLINE_ICON).color(), Color::WHITE);
+    wait(0.25);
+    EXPECT_EQ(node(TRAMPOLINE_ICON).color(), (Color{128, 128, 128}));
+    EXPECT_TRUE(node(TRAMPOLINE_ICON).isOpaque()) << "only its colour is dimmed";
+
+    const std::string gauge = "SmartPhoneLayer:front/gauge";
+    std::vector<std::string> shown{textOf(gauge + "/%")};
+    float firstNumberAt = 0;
+    for (float time = 0.55f; node(gauge).isVisible() && time < 6;) {
+        player->frame();
+        time += Player::FRAME;
+        if (textOf(gauge + "/%") == shown.back()) continue;
+        if (shown.size() == 1) firstNumberAt = time;
+        shown.push_back(textOf(gauge + "/%"));
+    }
+    ASSERT_EQ(shown.size(), 97u);
+    EXPECT_EQ(shown[0], "");
+    EXPECT_NEAR(firstNumberAt, 1.2, 0.02);
+    for (int percent = 1; percent <= 96; ++percent) EXPECT_EQ(shown[percent], std::to_string(percent) + "%");
+}
+
 TEST_F(PhoneTest, EachRewardPlaysOnceAndOneAtATime) {
     openPhone(INSTALLED + Flags{PADDLE_GAME_WON, TRAMPOLINE_GAME_WON});
     EXPECT_EQ(newFlags(), Flags{PADDLE_REWARD_SHOWN});
