@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <atomic>
+
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Keyboard.h"
@@ -35,7 +37,8 @@ struct Engine::Services {
 
 namespace {
 Engine::Services* running = nullptr;
-}
+std::atomic<Host*> installedHost = nullptr;
+}  // namespace
 
 Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
     running = services_.get();
@@ -52,7 +55,6 @@ Engine::~Engine() {
 
 // clang-format off
 Device& device() { return running->device; }
-Host& host() { return running->host; }
 Files& files() { return running->files; }
 Settings& settings() { return running->settings; }
 Audio& audio() { return running->audio; }
@@ -62,5 +64,14 @@ Keyboard& keyboard() { return running->keyboard; }
 Stage& stage() { return running->stage; }
 TextureCache& textures() { return running->textures; }
 // clang-format on
+
+Host& host() {
+    Host* installed = installedHost;
+    return installed ? *installed : running->host;
+}
+
+void installHost(Host* host) {
+    installedHost = host;
+}
 
 }  // namespace engine

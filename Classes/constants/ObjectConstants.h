@@ -22,6 +22,7 @@ inline constexpr auto BONUS = "bonus";
 inline constexpr auto BOX = "box";
 inline constexpr auto BOY = "boy";
 inline constexpr auto BTN = "btn";
+inline constexpr auto CAPTION = "caption";
 inline constexpr auto CAT = "cat";
 inline constexpr auto CHAIR = "chair";
 inline constexpr auto CHALK = "chalk";

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "phone/PasswordMessage.h"
-
 using namespace ObjectName;
 
 namespace {
@@ -38,7 +36,7 @@ bool PassCodeDisplay::init() {
     rootNode->setAnchor({0.5, 0.5});
     rootNode->setPosition(VIEW.centre());
     messageLabel = rootNode->child<Text>(LABEL);
-    messageLabel->setText(DEFAULT_MESSAGE_JP);
+    PasswordMessage::show(messageLabel, DEFAULT_MESSAGE);
 
     for (int number = 1; number <= std::ssize(CORRECT_SCALE); ++number) {
         Widget* button = buttons.emplace_back(rootNode->child<Widget>(numbered(number)));
@@ -81,17 +79,17 @@ void PassCodeDisplay::unlock() {
 }
 
 void PassCodeDisplay::showErrorMessage() {
-    if (!patternNode) return;
     ignoreInput(1.6);
+    std::ranges::fill(patternIndexes, 0);
     lastTouchPoint = {};
-    retract(patternNode->child(BAR));
+    if (patternNode) retract(patternNode->child(BAR));
     for (Widget* button : buttons) {
         button->setTouchEnabled(true);
         eraseStroke(button->child(RING), button->child(BAR));
     }
-    messageLabel->setText(ERROR_MESSAGE_JP);
-    messageLabel->run(PasswordMessage::blink());
-    run(after(1, [this] { messageLabel->setText(DEFAULT_MESSAGE_JP); }));
+    PasswordMessage::show(messageLabel, ERROR_MESSAGE);
+    PasswordMessage::blink(messageLabel);
+    run(after(1, [this] { PasswordMessage::show(messageLabel, DEFAULT_MESSAGE); }));
 }
 
 float PassCodeDisplay::getAngle(Vec2 a, Vec2 b) {

@@ -3,7 +3,6 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/GameScene.h"
 #include "phone/GameLayer.h"
-#include "phone/PasswordMessage.h"
 #include "phone/StoreInput.h"
 #include "platform/NativeLauncher.h"
 
@@ -122,10 +121,10 @@ Text* PineappleStore::getAlartLabel() const {
 
 void PineappleStore::showInstallMessage() {
     blockTouches(10);
-    PasswordMessage::show(getAlartLabel(), START_INSTALL_JP, Color::RED);
+    PasswordMessage::show(getAlartLabel(), START_INSTALL, Color::RED);
     run(after(3, [this] { close(); }));
 }
 
 void PineappleStore::showErrorMessage() {
-    PasswordMessage::showError(getAlartLabel(), ERROR_MESSAGE_JP, DEFALUT_MESSAGE_JP);
+    PasswordMessage::showError(getAlartLabel(), ERROR_MESSAGE, DEFALUT_MESSAGE);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/ObjectLayer.h"
+#include "phone/PasswordMessage.h"
 
 /// The phone laid out as an app store: the two games, and a ranking of other titles. Nothing opens it.
 class PineappleStore final : public ObjectLayer {
@@ -17,6 +18,11 @@ public:
     static constexpr auto DEFALUT_MESSAGE_EN = DEFALUT_MESSAGE_JP;
     static constexpr auto ERROR_MESSAGE_JP = "密码错误";
     static constexpr auto ERROR_MESSAGE_EN = ERROR_MESSAGE_JP;
+    /// The messages as the screen shows them, each with its English line.
+    static constexpr PasswordMessage::Line START_INSTALL{START_INSTALL_JP, "Starting the install"};
+    static constexpr PasswordMessage::Line DEFALUT_MESSAGE{DEFALUT_MESSAGE_JP,
+                                                           "Enter the password to unlock"};
+    static constexpr PasswordMessage::Line ERROR_MESSAGE{ERROR_MESSAGE_JP, "Wrong password"};
     static constexpr auto GO_STORE_JP = "是否前往商店?";
     static constexpr auto GO_STORE_EN = GO_STORE_JP;
 

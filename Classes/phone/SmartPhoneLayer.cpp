@@ -87,6 +87,7 @@ void SmartPhoneLayer::startInstall() {
 
 void SmartPhoneLayer::fillGauge() {
     ignoreInput(5);
+    icon3->setColor({DIM, DIM, DIM});
     icon3->run(scaleTo(0.2, 0.8));
     gauge->run(sequence(delay(0.5), fadeIn(0.2)));
 
@@ -94,7 +95,6 @@ void SmartPhoneLayer::fillGauge() {
         gauge->child<Text>("%")->setText(std::to_string(percent) + "%");
         gauge->child<engine::LoadingBar>(GAUGE)->setPercent(percent);
     };
-    showPercent(0);
     for (int i = 0; i < 100; ++i) run(after(0.7f + 0.04f * i, [=] { showPercent(i + 1); }));
 }
 

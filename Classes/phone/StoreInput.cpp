@@ -1,7 +1,6 @@
 #include "phone/StoreInput.h"
 
 #include "framework/GameScene.h"
-#include "phone/PasswordMessage.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ bool StoreInput::init() {
         button(index)->setTag(placeOf(currentPassword[index], PATTERN[index]));
     }
     setWidgetEvent(page(), [this] { removeFromParent(); });
-    PasswordMessage::show(getAlartLabel(), DEFALUT_MESSAGE_JP, Color::BLACK);
+    PasswordMessage::show(getAlartLabel(), DEFALUT_MESSAGE, Color::BLACK);
     return true;
 }
 
@@ -40,7 +39,7 @@ void StoreInput::setNextString(Widget* button, int index) {
 void StoreInput::showInstallMessage() {
     blockTouches(9.5);  // until the phone has shown the whole install
     complete(padCondition);
-    PasswordMessage::show(getAlartLabel(), START_INSTALL_JP, Color::RED);
+    PasswordMessage::show(getAlartLabel(), START_INSTALL, Color::RED);
     run(after(2.5, [this] { close(); }));
 }
 
@@ -50,5 +49,5 @@ void StoreInput::close() {
 }
 
 void StoreInput::showErrorMessage() {
-    PasswordMessage::showError(getAlartLabel(), ERROR_MESSAGE_JP, DEFALUT_MESSAGE_JP);
+    PasswordMessage::showError(getAlartLabel(), ERROR_MESSAGE, DEFALUT_MESSAGE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/InputPad.h"
+#include "phone/PasswordMessage.h"
 
 /// The pad of seven letters that installs the trampoline game. It lies on the phone, not on the stack, and a
 /// tap beside its buttons takes it away.
@@ -17,6 +18,11 @@ public:
     static constexpr auto DEFALUT_MESSAGE_EN = DEFALUT_MESSAGE_JP;
     static constexpr auto ERROR_MESSAGE_JP = "密码错误";
     static constexpr auto ERROR_MESSAGE_EN = "密码错误.";
+    /// The messages as the screen shows them, each with its English line.
+    static constexpr PasswordMessage::Line START_INSTALL{START_INSTALL_JP, "Installation started"};
+    static constexpr PasswordMessage::Line DEFALUT_MESSAGE{DEFALUT_MESSAGE_JP,
+                                                           "Enter the password to open this app"};
+    static constexpr PasswordMessage::Line ERROR_MESSAGE{ERROR_MESSAGE_JP, "Wrong password"};
 
     /// Each button's letters. The last of them only comes round once the remote has been used.
     static inline const std::vector<Letters> PATTERN{

@@ -21,6 +21,11 @@ public:
     virtual bool call(const Method& method, const std::vector<Argument>& arguments) = 0;
 };
 
+/// The installed host if there is one, else the running engine's.
 Host& host();
+
+/// For a program that loads the game as a library, such as a Java virtual machine: from then on its host
+/// answers the game's calls, whichever host an engine is set up with. Null takes it away again.
+void installHost(Host* host);
 
 }  // namespace engine

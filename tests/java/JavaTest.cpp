@@ -2,10 +2,12 @@
 #include <cstdarg>
 #include <thread>
 
+#include <jni.h>
+
 #include "Common/FrameLayer.h"
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
-#include "java/JavaHost.h"
+#include "engine/platform/Host.h"
 #include "platform/NativeLauncher.h"
 #include "screens/HintViewLayer.h"
 #include "tests/support/GameTest.h"
@@ -27,7 +29,8 @@ jint JNICALL failOnOutput(FILE*, const char* format, va_list arguments) {
     return length;
 }
 
-/// The game in the classroom, with GameActivity.java in a real virtual machine as its host.
+/// The game in the classroom, with GameActivity.java in a real virtual machine, which loads the game's
+/// library as an activity does and so becomes the game's host.
 class Java : public GameTest {
 protected:
     void SetUp() override {
@@ -42,11 +45,12 @@ protected:
         activity = env->FindClass(NativeLauncher::ACTIVITY);
         ASSERT_TRUE(activity);
         start();
-        player->activity.relay = &host.emplace(*machine);
+        heardAtStart = takeCalls();
     }
 
     void TearDown() override {
-        if (player) player->activity.relay = nullptr;
+        // The game goes first: it may still call the machine as it closes.
+        player.reset();
         if (!env) return;
         EXPECT_FALSE(env->ExceptionCheck());
         EXPECT_EQ(machine->DestroyJavaVM(), JNI_OK);
@@ -82,10 +86,13 @@ protected:
     JavaVM* machine = nullptr;
     JNIEnv* env = nullptr;
     jclass activity = nullptr;
-    std::optional<JavaHost> host;
+    std::string heardAtStart;
 };
 
 TEST_F(Java, EveryCallReachesItsMethod) {
+    // The title and then the classroom keep the banners hidden.
+    EXPECT_EQ(heardAtStart, "hideHeaderBanner()hideFooterBanner()hideFooterBanner()hideHeaderBanner()");
+
     using N = NativeLauncher;
     const std::pair<Callback, std::string> cases[] = {
         {[] { N::jumpUrl("https://example.org/铃?🔔=é"); }, "jumpUrl(https://example.org/铃?🔔=é)"},
@@ -141,7 +148,7 @@ TEST_F(Java, AFailedCallIsSilentAndDoesNotBreakTheNext) {
         {NativeLauncher::ACTIVITY, "showMovie", "()Z"},
     };
     for (const auto& method : missing) {
-        EXPECT_FALSE(host->call(method, {}));
+        EXPECT_FALSE(engine::host().call(method, {}));
         EXPECT_TRUE(NativeLauncher::isLoadedRewardedVideoAd());
     }
 

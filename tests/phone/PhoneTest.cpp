@@ -131,11 +131,13 @@ TEST_F(PhoneTest, TheFifthLettersComeRoundOnlyOnceTheRemoteIsUsed) {
 TEST_F(PhoneTest, ThePasswordInstallsTheTrampolineGame) {
     openPhone(UNLOCKED + Flags{used(REMOTE)});
     tap(TRAMPOLINE_ICON);
+    EXPECT_EQ(textOf("StoreInput:front/alart/caption"), "Enter the password to open this app");
     pressLetters(PASSWORD);
     EXPECT_EQ(letters(), "Student");
     wait(0.35);
     EXPECT_EQ(newFlags(), Flags{STORE_PASSWORD_ENTERED});
     EXPECT_EQ(textOf("StoreInput:front/alart/label"), StoreInput::START_INSTALL_JP);
+    EXPECT_EQ(textOf("StoreInput:front/alart/caption"), "Installation started");
 
     wait(2.5);
     EXPECT_FALSE(isUp("StoreInput"));
@@ -183,6 +185,32 @@ TEST_F(PhoneTest, AnInterruptedInstallIsTakenUpAgain) {
     reopenPhone();
     tap(TRAMPOLINE_ICON);
     EXPECT_TRUE(isUp("SecondGameLayer"));
+}
+
+TEST_F(PhoneTest, TheInstallDimsTheIconAgainAndCountsFromOne) {
+    openPhone(INSTALLED - Flags{APP_INSTALLED});
+    // A reload in the first half second finds the app installed, and lights the icon.
+    wait(0.3);
+    GameScene::current()->loadObjectLayers();
+    ASSERT_EQ(node(TRAMPOLINE_ICON).color(), Color::WHITE);
+    wait(0.25);
+    EXPECT_EQ(node(TRAMPOLINE_ICON).color(), (Color{128, 128, 128}));
+    EXPECT_TRUE(node(TRAMPOLINE_ICON).isOpaque()) << "only its colour is dimmed";
+
+    const std::string gauge = "SmartPhoneLayer:front/gauge";
+    std::vector<std::string> shown{textOf(gauge + "/%")};
+    float firstNumberAt = 0;
+    for (float time = 0.55f; node(gauge).isVisible() && time < 6;) {
+        player->frame();
+        time += Player::FRAME;
+        if (textOf(gauge + "/%") == shown.back()) continue;
+        if (shown.size() == 1) firstNumberAt = time;
+        shown.push_back(textOf(gauge + "/%"));
+    }
+    ASSERT_EQ(shown.size(), 97u);
+    EXPECT_EQ(shown[0], "");
+    EXPECT_NEAR(firstNumberAt, 1.2, 0.02);
+    for (int percent = 1; percent <= 96; ++percent) EXPECT_EQ(shown[percent], std::to_string(percent) + "%");
 }
 
 TEST_F(PhoneTest, EachRewardPlaysOnceAndOneAtATime) {
@@ -298,17 +326,61 @@ TEST_F(PhoneTest, TheStoresAlertFollowsOnlyTheLatestLinkAndOnlyWhenAsked) {
     EXPECT_EQ(top(), "HomeLayer");
 }
 
-TEST_F(PhoneTest, OperationsWithoutTheirNodesDoNothing) {
+TEST_F(PhoneTest, TheArcadeSkipsTheEnglishTitlesItHasNoNodesFor) {
     start();
     push<GameMachineLayer>()->localize();
-    PassCodeDisplay* lock = PassCodeDisplay::create();
-    GameScene::current()->topView()->addChild(lock);
-    lock->showErrorMessage();
-    EXPECT_EQ(textOf("PassCodeDisplay:label"), PassCodeDisplay::DEFAULT_MESSAGE_JP);
-    EXPECT_EQ(lock->getNextButton(), nullptr);
-    EXPECT_EQ(lock->getPatternCount(), 0);
     back();
     EXPECT_EQ(top(), "HomeLayer");
+}
+
+TEST_F(PhoneTest, TheLockScreensErrorReddensThePassedRingsAndSaysSo) {
+    openPhone({used(PHONE)});
+    auto& lock = dynamic_cast<PassCodeDisplay&>(*node("PassCodeDisplay:").parent());
+    // As a line drawn through the left column would have left them.
+    const std::string passed[] = {"PassCodeDisplay:1", "PassCodeDisplay:4", "PassCodeDisplay:7"};
+    for (const std::string& button : passed) {
+        dynamic_cast<Widget&>(node(button)).setTouchEnabled(false);
+        node(button + "/ring").setOpaque(true);
+        node(button + "/bar").setOpaque(true);
+        node(button + "/bar").setScale(1);
+        node(button + "/bar").setRotation(90);
+    }
+    ASSERT_EQ(lock.getPatternCount(), 3);
+
+    lock.showErrorMessage();
+    EXPECT_EQ(lock.getPatternCount(), 0);
+    EXPECT_EQ(textOf("PassCodeDisplay:label"), PassCodeDisplay::ERROR_MESSAGE_JP);
+    EXPECT_EQ(textOf("PassCodeDisplay:caption"), PassCodeDisplay::ERROR_MESSAGE.english);
+    for (const std::string& button : passed) EXPECT_EQ(node(button + "/ring").color(), Color::RED);
+
+    int blinks = 0;
+    bool wasLit = true;
+    for (int frame = 0; frame < 57; ++frame) {
+        player->frame();
+        const bool isLit = node("PassCodeDisplay:label").isOpaque();
+        blinks += wasLit && !isLit;
+        wasLit = isLit;
+    }
+    EXPECT_EQ(blinks, 3);
+    EXPECT_EQ(node(passed[0] + "/ring").color(), Color::RED);
+
+    wait(0.1);
+    EXPECT_EQ(textOf("PassCodeDisplay:label"), PassCodeDisplay::DEFAULT_MESSAGE_JP);
+    EXPECT_EQ(textOf("PassCodeDisplay:caption"), "Please unlock");
+    EXPECT_LT(node(passed[0] + "/ring").opacity(), OPAQUE) << "fading";
+    EXPECT_TRUE(isInputBlocked());
+
+    wait(0.6);
+    EXPECT_FALSE(isInputBlocked());
+    for (const std::string& button : passed) {
+        EXPECT_EQ(node(button + "/ring").color(), (Color{0, 161, 255, TRANSPARENT}));
+        EXPECT_TRUE(node(button + "/bar").isOpaque());
+        EXPECT_EQ(node(button + "/bar").rotation(), 0);
+        EXPECT_FLOAT_EQ(node(button + "/bar").scale().x, 0.01f);
+    }
+    EXPECT_EQ(cells(), "ooooooooo");
+    tap(passed[0]);
+    EXPECT_EQ(cells(), "*oooooooo");
 }
 
 TEST_F(PhoneTest, TheCoinSlotGrowsToFillTheViewAndLeavesASecondAfterClosing) {

@@ -274,6 +274,29 @@ TEST_F(FrontWallTest, TheBonusPhaseLocksBothDoorsAgain) {
               (Flags{BONUS_FRONT_LOCKER_2_SOLVED, BONUS_FRONT_LOCKER_2_UNLOCKED, got(CAT), used(CAT)}));
 }
 
+TEST_F(FrontWallTest, BothTelevisionsShowTheBoutThatOpensTheBonusLocker) {
+    start(clearedGame() + Flags{got(SECOND_REMOTE)});
+    // The pad's first boxer wears blue, its second red.
+    const std::vector<std::string> lamps{"Tv:display/blue", "Tv:display/red"};
+    inspect(SECOND_REMOTE);
+    tapItem();
+    waitUntil("the television to switch on", [this] { return player->find("Tv:"); });
+    const std::string bout = flashes(lamps, 9);
+    EXPECT_EQ(bout.size(), 6u);
+    waitUntil("the switched-on television to go", [this] { return !player->find("Tv:"); });
+
+    visit(Wall::LEFT, {"tv", "tv"});
+    ASSERT_EQ(top(), "Tv");
+    EXPECT_EQ(flashes(lamps, 7), bout);
+
+    backToClassroom();
+    visit(Wall::FRONT, {"tv", "1"});
+    ASSERT_EQ(top(), "FrontLockerInput4");
+    press(bout);
+    EXPECT_EQ(newFlags(),
+              (Flags{used(SECOND_REMOTE), BONUS_FRONT_LOCKER_1_SOLVED, BONUS_FRONT_LOCKER_1_UNLOCKED}));
+}
+
 TEST_F(FrontWallTest, TheBonusPhaseHasErasersOnTheDeskAndNoFlashes) {
     start(clearedGame());
     visit(Wall::FRONT, {"desk", "touch"});
