@@ -80,7 +80,7 @@ protected:
         backToClassroom();
         ProgressManager::getInstance()->resetAllData();
         for (const Flag& flag : flags) {
-            if (flag.id > static_cast<int>(PENGUIN)) {
+            if (flag >= TUTORIAL_SEEN) {
                 complete(static_cast<ConditionType>(flag.id));
                 continue;
             }
