@@ -4,6 +4,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "data/Hint.h"
+#include "data/Item.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TapTargets.h"
@@ -21,6 +22,16 @@ const std::set<std::string> MEANT_SO = {
     // The bonus phase's lock covers the whole of the door that was opened before.
     "PosterView.csb/front/open loses its centre to PosterView.csb/front/input",
 };
+
+/// What the item bar can hold: each row of the item table that has a picture of its own.
+std::vector<ItemType> carriedItems() {
+    std::vector<ItemType> items;
+    for (const std::string& id : idsOf(Item::TABLE)) {
+        const auto item = static_cast<ItemType>(Vesk::Common::stoi(id));
+        if (goesIntoBar(item) && ItemManager::getItemFileName(item) != "bonus.jpg") items.push_back(item);
+    }
+    return items;
+}
 
 /// Like every `GameTest`, these also fail for a missing file or node, which is an error in the log.
 class WholeGameTest : public GameTest {
@@ -92,22 +103,34 @@ TEST_F(WholeGameTest, AnEmptySaveIsPlayedThroughBothEndingsAndASecondBonusRound)
     const Flags escaped = readFlags(folder);
     for (const Step& step : walkthrough::mainGame()) EXPECT_TRUE(escaped.contains(step.goal)) << step.name;
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 0);
+    const auto expectUsedUp = [](bool ofBonusPhase) {
+        for (const ItemType item : carriedItems()) {
+            if (isOfBonusPhase(item) != ofBonusPhase) continue;
+            EXPECT_TRUE(used(item).isSet()) << "still held: " << got(item);
+        }
+    };
+    expectUsedUp(false);
 
     for (const int ending : {2, 3}) {
         for (const Step& step : walkthrough::bonusPhase()) {
             ASSERT_FALSE(step.goal.isSet()) << step.name;
+            // The last step ends the phase, which hides the bonus items again.
+            if (&step == &walkthrough::bonusPhase().back()) expectUsedUp(true);
             step.play(*this);
         }
         EXPECT_EQ(endings, ending);
         EXPECT_EQ(readFlags(folder), escaped) << "the animals hide again";
     }
 
-    // Of the 21 locks, the cabinet's two at the bottom share a scene.
-    const auto isFirstButtonOfPad = [](const std::string& path) {
-        return path == "PassCodeDisplay.csb/1" ||
-               (path.find("Input") != path.npos && path.ends_with("front/1"));
-    };
-    EXPECT_EQ(std::ranges::count_if(targets.seen(), isFirstButtonOfPad), 20);
+    // Every lock's buttons have been held to the rules of a tap target.
+    for (const Step& step : walkthrough::steps()) {
+        if (!step.lock) continue;
+        const std::string scene = step.lock->scene;
+        const bool wasInspected = std::ranges::any_of(targets.seen(), [&](const std::string& path) {
+            return path == scene + "/1" || path == scene + "/front/1";
+        });
+        EXPECT_TRUE(wasInspected) << "the buttons of " << scene;
+    }
 }
 
 TEST_F(WholeGameTest, TheHintsAloneFinishBothPhases) {

@@ -51,6 +51,15 @@ bool InputPad::settle(bool isSolved, float secondsSincePress) {
     return givesIn;
 }
 
+void InputPad::forgetStates() {
+    for (const auto& entry : rememberedStates()) entry.second();
+}
+
+std::map<const void*, std::function<void()>>& InputPad::rememberedStates() {
+    static std::map<const void*, std::function<void()>> starts;
+    return starts;
+}
+
 void InputPad::close() {
     complete(padCondition);
     blockTouches(blockSeconds());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "framework/ObjectLayer.h"
 
 /// A lock whose buttons are the page's children "1", "2" and so on. It gives in a moment after the last
@@ -13,7 +16,17 @@ public:
     /// stood for long enough to give in.
     static bool settle(bool isSolved, float secondsSincePress);
 
+    /// Puts the states of every pad that keeps them between openings back to their start, as at a new game.
+    static void forgetStates();
+
 protected:
+    /// Has `forgetStates` put these states back to `start`. A pad's states change only while it is open, so
+    /// it is soon enough to call this as the pad opens.
+    template <class State>
+    static void rememberUntilNewGame(std::vector<State>& states, const std::vector<State>& start) {
+        rememberedStates()[&states] = [&states, &start] { states = start; };
+    }
+
     bool initPad(const char* sceneFile, ConditionType condition, int buttonCount);
 
     /// Shows the button's state and binds its press.
@@ -32,6 +45,10 @@ protected:
     virtual float blockSeconds() const { return 2; }
 
     ConditionType padCondition{};
+
+private:
+    /// By the states' address, so that each is listed once however often its pad opens.
+    static std::map<const void*, std::function<void()>>& rememberedStates();
 };
 
 /// Counts up to `highest`, and then starts again at `lowest`.
@@ -41,15 +58,18 @@ struct Cycle {
     int after(int value) const { return value == highest ? lowest : value + 1; }
 };
 
-/// Each button steps through a cycle of states. They are the class's, and last until the program ends.
+/// Each button steps through a cycle of states. They are the class's, and last until the program ends or a
+/// new game starts.
 template <class State>
 class CyclingPad : public InputPad {
 protected:
     template <class Pad>
-    bool initCycling(Cycle steps, std::vector<State>& states, const std::vector<State>& correct) {
+    bool initCycling(Cycle steps, std::vector<State>& states, const std::vector<State>& start,
+                     const std::vector<State>& correct) {
         cycle = steps;
         current = &states;
         answer = &correct;
+        rememberUntilNewGame(states, start);
         return initPad(Pad::LAYER_NAME, Pad::CONDITION, states.size());
     }
 
@@ -87,7 +107,7 @@ protected:
     /// Takes the scene file, the condition, the states and the answer from the class's statics.
     template <class Pad>
     bool initDials(Cycle states) {
-        return initCycling<Pad>(states, Pad::currentScale, Pad::CORRECT_SCALE);
+        return initCycling<Pad>(states, Pad::currentScale, Pad::DEFAULT_SCALE, Pad::CORRECT_SCALE);
     }
 
 private:
@@ -102,7 +122,8 @@ public:
 protected:
     template <class Pad>
     bool initDigits(Cycle digits) {
-        return initCycling<Pad>(digits, Pad::currentPasswords, Pad::CORRECT_PASSWORDS);
+        return initCycling<Pad>(digits, Pad::currentPasswords, Pad::DEFAULT_PASSWORDS,
+                                Pad::CORRECT_PASSWORDS);
     }
 
 private:

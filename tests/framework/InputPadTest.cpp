@@ -1,27 +1,12 @@
+#include <algorithm>
+
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "data/Item.h"
+#include "engine/ui/Text.h"
 #include "framework/GameScene.h"
-#include "rooms/back/BoxViewInput1.h"
-#include "rooms/back/BoxViewInput2.h"
-#include "rooms/back/BoxViewInput3.h"
-#include "rooms/front/ChalkDrawerInput.h"
-#include "rooms/front/FrontLockerInput1.h"
-#include "rooms/front/FrontLockerInput2.h"
-#include "rooms/front/FrontLockerInput3.h"
-#include "rooms/front/FrontLockerInput4.h"
-#include "rooms/left/BackLockerInput1.h"
-#include "rooms/left/BackLockerInput2.h"
-#include "rooms/left/BackLockerInput3.h"
-#include "rooms/left/SetSquareViewInput1.h"
-#include "rooms/left/SetSquareViewInput2.h"
-#include "rooms/left/SetSquareViewInput3.h"
-#include "rooms/left/SetSquareViewInput4.h"
-#include "rooms/right/DustClothInput.h"
-#include "rooms/right/DustClothInput2.h"
-#include "rooms/right/PcRightInput.h"
-#include "rooms/right/ScreenInput.h"
 #include "tests/support/GameTest.h"
+#include "tools/replay/Walkthrough.h"
 
 using enum ItemType;
 using enum ConditionType;
@@ -29,12 +14,24 @@ using enum ConditionType;
 namespace {
 
 struct PadCase {
+    std::string name;
     std::function<ObjectLayer*()> create;
-    int condition;
+    Flag condition;
     /// The buttons to press from the start state.
     std::string presses;
     std::vector<Flag> requirements{};
 };
+
+/// The locks of the walkthrough that lie on the play scene's stack.
+std::vector<PadCase> padsOfTheWalkthrough() {
+    std::vector<PadCase> pads;
+    for (const walkthrough::Step& step : walkthrough::steps()) {
+        if (step.lock && step.lock->create)
+            pads.push_back(
+                {step.name, step.lock->create, step.goal, step.lock->presses, step.lock->waitsFor});
+    }
+    return pads;
+}
 
 /// "3 0 2": button 1 three times, button 3 twice.
 std::string times(const std::string& counts) {
@@ -43,31 +40,36 @@ std::string times(const std::string& counts) {
     return presses;
 }
 
-const PadCase PADS[] = {
-    {ChalkDrawerInput::create, 2018, "221212"},
-    {FrontLockerInput1::create, 2029, "122122", {used(GLOVE)}},
-    {FrontLockerInput2::create,
-     2031,
-     times("7 5 5 0 9 8 1 4 6"),
-     {got(PAPER), used(CLEAN_ERASER), TEACHER_HAS_WRITTEN}},
-    {FrontLockerInput3::create, 2104, times("3 3 3 5 1 1 3 1 1")},
-    {FrontLockerInput4::create, 2106, "211212", {used(SECOND_REMOTE)}},
-    {DustClothInput::create, 2039, times("2 2 5 3 4")},
-    {DustClothInput2::create, 2101, "33551"},
-    {DustClothInput2::create, 2101, "444 53152"},
-    {PcRightInput::create, 2042, "111111111" + times("7 3 8 6")},
-    {ScreenInput::create, 2045, times("8 6 2 7 1 8 4 6")},
-    {BackLockerInput1::create, 2033, times("3 0 1 1 0 0")},
-    {BackLockerInput2::create, 2035, times("1 3 4"), {used(WRITING_BRUSH)}},
-    {BackLockerInput3::create, 2110, times("4 3 2"), {used(WRITING_BRUSH)}},
-    {SetSquareViewInput1::create, 2047, "2222222222" + times("7 0 5"), {used(SCREWDRIVER), used(KEY)}},
-    {SetSquareViewInput2::create, 2049, times("5 3 3 1 1"), {BOY_AT_ORGAN}},
-    {SetSquareViewInput3::create, 2051, "121212"},
-    {SetSquareViewInput4::create, 2111, "212121", {BOY_ON_ROOF}},
-    {BoxViewInput1::create, 2053, times("1 1 2 2 1"), {TALL_LOCKER_UNLOCKED}},
-    {BoxViewInput2::create, 2055, times("3 4 0 3 1")},
-    {BoxViewInput3::create, 2057, times("5 2 2 2")},
+/// Presses that the walkthrough does not take: round a whole cycle on the way to the answer, or the other
+/// order after presses that drop out.
+const std::pair<ConditionType, std::string> OTHER_WAYS[] = {
+    {TALL_LOCKER_SOLVED, times("2 2 5 3 4")},
+    {PC_DRAWER_SOLVED, "111111111" + times("7 3 8 6")},
+    {BONUS_FRONT_LOCKER_2_SOLVED, times("3 3 3 5 1 1 3 1 1")},
+    {BACK_LOCKER_1_SOLVED, times("3 0 1 1 0 0")},
+    {BACK_LOCKER_2_SOLVED, times("1 3 4")},
+    {BONUS_BACK_LOCKER_2_SOLVED, times("4 3 2")},
+    {CABINET_1_SOLVED, "2222222222" + times("7 0 5")},
+    {CABINET_2_SOLVED, times("5 3 3 1 1")},
+    {SHELF_2_SOLVED, times("3 4 0 3 1")},
+    {SHELF_3_SOLVED, times("5 2 2 2")},
+    {BONUS_TALL_LOCKER_SOLVED, "33551"},
+    {BONUS_TALL_LOCKER_SOLVED, "444 53152"},
 };
+
+/// Each lock of the walkthrough, and then those of them that have other ways in, that way.
+std::vector<PadCase> padCases() {
+    std::vector<PadCase> cases = padsOfTheWalkthrough();
+    for (const auto& [condition, presses] : OTHER_WAYS) {
+        const auto pad = std::ranges::find(cases, Flag(condition), &PadCase::condition);
+        if (pad == cases.end())
+            throw std::logic_error("no lock of the walkthrough sets " + std::to_string(int(condition)));
+        PadCase other = *pad;
+        other.presses = presses;
+        cases.push_back(other);
+    }
+    return cases;
+}
 
 }  // namespace
 
@@ -78,7 +80,7 @@ protected:
         backToClassroom();
         ProgressManager::getInstance()->resetAllData();
         for (const Flag& flag : flags) {
-            if (flag.id > static_cast<int>(PENGUIN)) {
+            if (flag >= TUTORIAL_SEEN) {
                 complete(static_cast<ConditionType>(flag.id));
                 continue;
             }
@@ -87,13 +89,23 @@ protected:
         }
         GameScene::current()->addObjectLayer(pad.create());
     }
-    bool isSolved(const PadCase& pad) const { return readFlags(folder).contains({pad.condition, false}); }
-};
+    /// What the open pad's buttons show: the pictures in sight, or the digit.
+    static std::string faceOfPad() {
+        std::string face;
+        const Node* page = GameScene::current()->topView()->page();
+        for (int number = 1; const Node* button = page->find(std::to_string(number)); ++number) {
+            for (const Node* part : button->children()) {
+                const auto* text = dynamic_cast<const engine::Text*>(part);
+                face += text ? text->text() : part->isShown() ? part->name() : "";
+            }
+            face += ' ';
+        }
+        return face;
+    }
+    bool isSolved(const PadCase& pad) const { return readFlags(folder).contains(pad.condition); }
 
-TEST_F(InputPadTest, EveryPadGivesInToItsAnswerOnlyAndOnlyOnceItIsReady) {
-    start();
-    for (const PadCase& pad : PADS) {
-        SCOPED_TRACE(pad.condition);
+    /// Silent until the last press, and then solved once it is ready.
+    void expectToGiveIn(const PadCase& pad) {
         for (size_t missing = 0; missing < pad.requirements.size(); ++missing) {
             auto others = pad.requirements;
             others.erase(others.begin() + missing);
@@ -103,12 +115,38 @@ TEST_F(InputPadTest, EveryPadGivesInToItsAnswerOnlyAndOnlyOnceItIsReady) {
         }
 
         openAfresh(pad, pad.requirements);
-        press(pad.presses.substr(0, pad.presses.size() - 1));
+        press(pad.presses.substr(0, pad.presses.find_last_not_of(' ')));
         EXPECT_FALSE(isSolved(pad));
-        press(pad.presses.substr(pad.presses.size() - 1));
+        press(pad.presses.substr(pad.presses.find_last_not_of(' ')));
         EXPECT_TRUE(isSolved(pad) && heard("correct.mp3"));
         EXPECT_EQ(top(), "HomeLayer");
     }
+};
+
+TEST_F(InputPadTest, EveryPadGivesInToItsAnswerOnlyAndOnlyOnceItIsReady) {
+    start();
+    for (const PadCase& pad : padCases()) {
+        SCOPED_TRACE(pad.name + ": " + pad.presses);
+        expectToGiveIn(pad);
+    }
+}
+
+TEST_F(InputPadTest, ANewGameTurnsEveryPadBackToItsStart) {
+    start();
+    int remembering = 0;
+    for (const PadCase& pad : padsOfTheWalkthrough()) {
+        SCOPED_TRACE(pad.name);
+        openAfresh(pad, {});
+        const std::string atStart = faceOfPad();
+        press(pad.presses.substr(pad.presses.find_first_not_of(' '), 1));
+        back();
+        GameScene::current()->addObjectLayer(pad.create());
+        remembering += faceOfPad() != atStart;
+
+        openAfresh(pad, {});
+        EXPECT_EQ(faceOfPad(), atStart);
+    }
+    EXPECT_GT(remembering, 0) << "no pad remembers its buttons";
 }
 
 TEST_F(InputPadTest, PassingThroughTheAnswerDoesNotCountAndHoldsTheBackButtonMeanwhile) {

@@ -2,12 +2,21 @@
 
 #include <fstream>
 
+#include "Manager/ItemManager.h"
+#include "engine/resources/Files.h"
+
 namespace {
 
-constexpr int FIRST_ITEM = static_cast<int>(ItemType::BATTERY);
-constexpr int LAST_ITEM = static_cast<int>(ItemType::PENGUIN);
 constexpr int FIRST_CONDITION = static_cast<int>(ConditionType::TUTORIAL_SEEN);
-constexpr int LAST_CONDITION = static_cast<int>(ConditionType::BONUS_CABINET_3_UNLOCKED);
+
+/// The ids of the table that the game is delivered with, spare rows included.
+std::vector<int> idsOf(const std::string& table) {
+    std::ifstream file(engine::executableDirectory() + "/res/CsvData/" + table);
+    std::vector<int> ids;
+    std::string line;
+    for (getline(file, line); getline(file, line);) ids.push_back(std::stoi(line));
+    return ids;
+}
 
 }  // namespace
 
@@ -27,10 +36,15 @@ Flags operator-(Flags flags, const Flags& fewer) {
 
 Flags clearedGame() {
     Flags flags;
-    for (int id = FIRST_ITEM; id <= static_cast<int>(ItemType::PENCIL); ++id)
+    for (const int id : idsOf("Item.csv")) {
+        const ItemType item{id};
+        if (!goesIntoBar(item) || isOfBonusPhase(item) || ItemManager::getItemFileName(item) == "bonus.jpg")
+            continue;
         flags.insert({{id, false}, {id, true}});
-    for (int id = FIRST_CONDITION; id <= static_cast<int>(ConditionType::CALLIGRAPHY_WRITTEN); ++id) {
-        flags.emplace(id, false);
+    }
+    // The spare rows as well, where a new step's condition would go.
+    for (const int id : idsOf("Condition.csv")) {
+        if (!isOfBonusPhase(ConditionType{id})) flags.emplace(id, false);
     }
     return flags;
 }
@@ -38,12 +52,12 @@ Flags clearedGame() {
 void writeFlags(const std::string& folder, const Flags& flags) {
     std::ofstream items(folder + "/Item.csv"), conditions(folder + "/Condition.csv");
     items << "id,isGet,isUse";
-    for (int id = FIRST_ITEM; id <= LAST_ITEM; ++id) {
+    for (const int id : idsOf("Item.csv")) {
         const bool isUsed = flags.contains({id, true});
         items << '\n' << id << ',' << (isUsed || flags.contains({id, false})) << ',' << isUsed;
     }
     conditions << "id,isComplate";
-    for (int id = FIRST_CONDITION; id <= LAST_CONDITION; ++id)
+    for (const int id : idsOf("Condition.csv"))
         conditions << '\n' << id << ',' << flags.contains({id, false});
 }
 

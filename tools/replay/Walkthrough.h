@@ -1,12 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "tools/replay/Flag.h"
 #include "tools/replay/Moves.h"
 
-/// An order in which the whole game can be played, by touches alone.
+class ObjectLayer;
+
+/// An order in which the whole game can be played, by touches alone, and what each step waits for. It is
+/// the one list of the game's steps and locks: the tests take theirs from it.
 namespace walkthrough {
+
+/// The pad that a step ends by solving.
+struct Lock {
+    /// The pad's scene file.
+    const char* scene;
+    /// Makes the pad, for the play scene's stack. Null for the phone's pads, which lie over its view and
+    /// which the step's moves press.
+    std::function<ObjectLayer*()> create = nullptr;
+    /// Its answer from its start state, as `Moves::press` takes it.
+    std::string presses = "";
+    /// What the pad waits for besides its answer. Without any one of them it stays silent.
+    std::vector<Flag> waitsFor = {};
+};
 
 struct Step {
     using Move = std::function<void(Moves&)>;
@@ -14,7 +31,12 @@ struct Step {
     const char* name;
     /// What the step achieves, and what its hint asks for.
     Flag goal;
+    /// Up to the lock's pad, if it has one.
     std::vector<Move> moves;
+    /// What else it, the way to it or its clue waits for, besides what its lock waits for: goals of earlier
+    /// steps of its phase.
+    std::vector<Flag> needs = {};
+    std::optional<Lock> lock = std::nullopt;
 
     /// From the classroom and back to it: by way of the ending and the title, if the step ends a phase.
     /// Throws `Player::Error` if the goal is not reached.
