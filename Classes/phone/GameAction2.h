@@ -9,4 +9,8 @@ public:
 
     static GameAction2* create() { return engine::create<GameAction2>(); }
     bool init();
+
+private:
+    /// Once the shutter is up, the kangaroos push the dumbbell out of their stall onto the mat.
+    void rollOutDumbbell();
 };

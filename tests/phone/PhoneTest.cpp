@@ -238,6 +238,19 @@ TEST_F(PhoneTest, EachRewardPlaysOnceAndOneAtATime) {
     EXPECT_EQ(top(), "SmartPhoneLayer");
 }
 
+TEST_F(PhoneTest, TheDumbbellComesOutOnlyOnceTheShutterIsUp) {
+    openPhone(UNLOCKED + Flags{PADDLE_GAME_WON});
+    const engine::Node& shutterUp = node("GameAction2:obj");
+    const engine::Node& dumbbell = node("GameAction2:item");
+    waitUntil("the shutter to rise", [&] { return !shutterUp.isTransparent(); });
+    for (; !shutterUp.isOpaque(); wait(0.1)) EXPECT_FALSE(canSee("GameAction2:item"));
+
+    const engine::Vec2 inTheStall = dumbbell.boundsOnCanvas().centre();
+    wait(1);
+    EXPECT_TRUE(canSee("GameAction2:item"));
+    EXPECT_LT(dumbbell.boundsOnCanvas().centre().y, inTheStall.y - 50) << "it has rolled out onto the mat";
+}
+
 TEST_F(PhoneTest, TheWholeStrandPlaysFromTheLockScreenToTheRaisedBlind) {
     openPhone({used(PHONE), used(PENCIL), used(REMOTE)});
     pressCells(PASS_CODE);

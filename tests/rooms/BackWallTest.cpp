@@ -256,9 +256,15 @@ TEST_F(BackWallTest, TheConeBlocksTheRoofUntilBothScrewsAreOut) {
     use(SCREWDRIVER, "Cone:front/1");
     EXPECT_EQ(newFlags(), Flags{});
 
-    use(SCREWDRIVER, "Cone:front/2");
+    select(SCREWDRIVER);
+    tap("Cone:front/2");
     wait(0.1);
+    EXPECT_TRUE(canSee("Cone:front/driver")) << "the hand turns the screw out";
+    const engine::Node& driver = node("Cone:front/driver");
+    const engine::Vec2 tip = driver.parent()->toCanvas()(driver.position());
+    EXPECT_TRUE(node("Cone:front/2").boundsOnCanvas().contains(tip));
     EXPECT_EQ(newFlags(), Flags{used(SCREWDRIVER)});
+    waitForInput();
     tapOn("door");
     EXPECT_EQ(top(), "Rooftop");
 }

@@ -181,6 +181,15 @@ TEST_F(RightWall, ThePullRaisesTheScreenOnceAndUncoversBothCodes) {
     EXPECT_EQ(top(), "Screen");
 }
 
+TEST_F(RightWall, TheThrownLeverStaysDownUntilTheScreenIsUp) {
+    startAt(FED, {"boy", "lever"});
+    for (wait(0.1); top() == "Lever"; wait(0.25)) {
+        EXPECT_FALSE(canSee("Lever:front/lever")) << "the lever is drawn up again";
+        EXPECT_TRUE(canSee("Lever:front/down") || canSee("Lever:front/lever2"));
+    }
+    EXPECT_EQ(top(), "Screen");
+}
+
 TEST_F(RightWall, TheDoorLetsThePlayerOutOnceItHasOpened) {
     startAt(RAISED, {"door", "input"});
     dial("97382957", '1');

@@ -16,6 +16,12 @@ public:
 
 private:
     void setupScrew(int index);
+    /// The hand sets the screwdriver on the screw and turns it out.
+    void turnOut(const Widget& screw);
     bool isOpen() const;
     void close();
+
+    Node* driver = nullptr;
+    /// From a screw's place to the screwdriver's, which is drawn on the first.
+    Vec2 driverOnScrew;
 };

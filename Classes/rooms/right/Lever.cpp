@@ -39,6 +39,9 @@ void Lever::leverAction() {
     const bool isFed = !soba->isTransparent();
     const auto pull = [this, isFed] {
         if (!isFed) return showParticle({320, 336});
+        // Thrown, the lever stays down until the screen is up.
+        child(LEVER)->setOpacity(TRANSPARENT);
+        child(DOWN)->setVisible(true);
         playSound(Sound::DIAL);
         playSoundAfter(0.2, Sound::DIAL);
     };
