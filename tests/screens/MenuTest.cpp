@@ -288,6 +288,9 @@ TEST_F(MenuTest, ANewGameIsAskedForAndThenBeginsAtTheTutorial) {
     openMenu();
     readHint();
     choose("retry");
+    EXPECT_TRUE(canSee("FrameLayer:frame/english"));
+    EXPECT_TRUE(play("show FrameLayer:frame/english")
+                    .ends_with("text=Your progress so far will be deleted.\\nAre you sure?\n"));
     tap("FrameLayer:frame/No");
     wait(1.1);
     EXPECT_TRUE(isGot(CUTTER));
