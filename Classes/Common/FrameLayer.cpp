@@ -14,11 +14,20 @@ namespace {
 constexpr int FRAME_Z = 100;
 constexpr float FADE_SECONDS = 1;
 constexpr float SMALLEST_TEXT_SCALE = 0.4f;
+/// The English breaks its lines at the card's width.
+constexpr float ENGLISH_WIDTH = 480;
+constexpr float ENGLISH_GAP = 12;
+
+void setTitle(Button* button, const char* title, const char* english) {
+    button->setTitle(title);
+    button->child<Text>(Name::ENGLISH)->setText(english);
+}
 
 }  // namespace
 
-FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& text, const std::string& icon) {
-    return engine::createWith<FrameLayer>(&FrameLayer::initWithText, type, text, icon);
+FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& text, const std::string& english,
+                                       const std::string& icon) {
+    return engine::createWith<FrameLayer>(&FrameLayer::initWithText, type, text, english, icon);
 }
 
 FrameLayer::FrameLayer() {
@@ -29,18 +38,24 @@ FrameLayer::~FrameLayer() {
     AdManager::getInstance()->showPanelView();
 }
 
-bool FrameLayer::initWithText(FrameType frameType, const std::string& text, const std::string& icon) {
+bool FrameLayer::initWithText(FrameType frameType, const std::string& text, const std::string& inEnglish,
+                              const std::string& icon) {
     if (!BaseLayer::init(Color::CLEAR)) return false;
     type = frameType;
     frame = addSceneFile(Name::NAME)->child(Name::FRAME);
     frame->setOpacity(TRANSPARENT);
     frame->child<Widget>(Name::IMAGE)->setImage(icon);
     message = frame->child<Text>(Name::TEXT);
+    english = frame->child<Text>(Name::ENGLISH);
+    textCentre = (message->boundsInParent().top() + english->boundsInParent().origin.y) / 2;
     message->setText(text);
     if (text == Message::GINGER || text == Message::EN_GINGER) message->setScale(1.2);
+    english->setArea({ENGLISH_WIDTH, 0});
+    english->setText(inEnglish);
 
     createButtons();
     setup();
+    layOutText();
     runAnimation(true);
     show();
     return true;
@@ -48,14 +63,14 @@ bool FrameLayer::initWithText(FrameType frameType, const std::string& text, cons
 
 void FrameLayer::createButtons() {
     yesButton = frame->child<Button>(Name::YES);
-    yesButton->setTitle(EN_YES);
+    setTitle(yesButton, EN_YES, YES_CAPTION);
     setWidgetEvent(yesButton, [this] {
         runAnimation(false);
         playSound(Sound::YES_BTN, 0.5);
     });
 
     noButton = frame->child<Button>(Name::NO);
-    noButton->setTitle(EN_NO);
+    setTitle(noButton, EN_NO, NO_CAPTION);
     setWidgetEvent(noButton, [this] {
         runAnimation(false);
         playSound(Sound::NO_BTN, 0.8);
@@ -70,13 +85,22 @@ void FrameLayer::setup() {
 void FrameLayer::hiddenButtons() {
     yesButton->setVisible(false);
     noButton->setVisible(false);
-    message->setY(frame->size().height / 2);
+    textCentre = frame->size().height / 2;
 }
 
 void FrameLayer::hiddenNoButton() {
     noButton->setVisible(false);
     yesButton->setX(frame->size().width / 2);
-    yesButton->setTitle(EN_OK);
+    setTitle(yesButton, EN_OK, OK_CAPTION);
+}
+
+// The English hangs from its top, under the text; the two together are centred on `textCentre`.
+void FrameLayer::layOutText() {
+    const float textHeight = message->size().height * message->scale().y;
+    const float englishHeight = english->text().empty() ? 0 : ENGLISH_GAP + english->size().height;
+    const float top = textCentre + (textHeight + englishHeight) / 2;
+    message->setY(top - textHeight / 2);
+    english->setY(top - textHeight - ENGLISH_GAP);
 }
 
 void FrameLayer::show() {
@@ -91,10 +115,12 @@ void FrameLayer::setTouchEvent(Callback action) {
     });
 }
 
-void FrameLayer::setMessage(const std::string& text) {
+void FrameLayer::setMessage(const std::string& text, const std::string& inEnglish) {
     message->setText(text);
     const float excess = message->size().width / CANVAS.width;
     if (excess > 1) message->setScale(std::max(2 - excess * 1.05f, SMALLEST_TEXT_SCALE));
+    english->setText(inEnglish);
+    layOutText();
 }
 
 void FrameLayer::runAnimation(bool opens) {

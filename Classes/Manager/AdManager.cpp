@@ -53,9 +53,9 @@ void AdManager::showMovie() {
 void AdManager::showErrorMessage() {
     GameManager::getInstance()->createTouchBlockLayer(1.5);
     SceneManager::getInstance()->runOnScene(after(1.2, [this] {
-        FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON,
-                                   MessageConstants::FrameLayer::NOT_HINT_MOVIE,
-                                   FrameLayer::fileName::WARNING);
+        FrameLayer::createWithText(
+            FrameLayer::FrameType::ONE_BUTTON, MessageConstants::FrameLayer::NOT_HINT_MOVIE,
+            MessageConstants::FrameLayer::English::NOT_HINT_MOVIE, FrameLayer::fileName::WARNING);
         hideNativeMovie();
     }));
 }

@@ -155,6 +155,8 @@ inline constexpr auto YES = "Yes";
 inline constexpr auto NO = "No";
 inline constexpr auto TEXT = "text";
 inline constexpr auto IMAGE = "image";
+/// The English under the text, and under each button's title.
+inline constexpr auto ENGLISH = "english";
 }  // namespace FrameLayer
 
 namespace TutorialLayer {

@@ -19,3 +19,13 @@ inline constexpr auto EN_GAME_2_2 = "哦耶!\n\n用蹦床飞到天上!";
 inline constexpr auto EN_GAME_2_3 = "点击屏幕左侧, 男孩会向左移动,\n\n点击屏幕右侧, 男孩向右移动!";
 inline constexpr auto EN_GAME_2_4 = "注意不要从蹦床上掉下来!";
 }  // namespace MessageConstants::FrameLayer
+
+/// What those texts say, in English: the message frame shows it under the Chinese.
+namespace MessageConstants::FrameLayer::English {
+inline constexpr auto HINT_MOVIE = "Watch an ad to get a hint?";
+inline constexpr auto NOT_HINT_MOVIE = "There is no ad to watch just now.";
+inline constexpr auto NEW_GAME = "Your progress so far will be deleted.\nAre you sure?";
+inline constexpr auto HINT_MENU = "";
+inline constexpr auto GINGER = "Find the little animals!\nGo back to the title to start!";
+inline constexpr auto ITEM_MAX = "The item bar is full.";
+}  // namespace MessageConstants::FrameLayer::English

@@ -172,10 +172,10 @@ void GameScene::setVisibleAds(bool header, bool footer) {
     footerNode->child(Name::LAYER)->setVisible(footer);
 }
 
-void GameScene::showFrameLayer(const std::string& text, Callback onOk) {
-    run(after(1, [text, onOk] {
-        auto* frame =
-            FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, text, FrameLayer::fileName::HINT);
+void GameScene::showFrameLayer(const std::string& text, const std::string& english, Callback onOk) {
+    run(after(1, [text, english, onOk] {
+        auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, text, english,
+                                                 FrameLayer::fileName::HINT);
         if (frame) frame->setTouchEvent(onOk);
     }));
 }

@@ -39,7 +39,7 @@ public:
     /// Lays the bars out without their ad areas, and shows them if the tutorial has been seen.
     void setVisibleAds();
     void setVisibleAds(bool header, bool footer);
-    void showFrameLayer(const std::string& text, Callback onOk);
+    void showFrameLayer(const std::string& text, const std::string& english, Callback onOk);
 
     /// Stores the play time and the touch count.
     void save();

@@ -145,6 +145,7 @@ void ObjectLayer::fadeAway(Widget* widget, Callback then) {
 bool ObjectLayer::isBarFull() {
     if (ItemManager::getInstance()->getCurrentItemCount() < ItemListLayer::slotCount) return false;
     FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, MessageConstants::FrameLayer::ITEM_MAX,
+                               MessageConstants::FrameLayer::English::ITEM_MAX,
                                FrameLayer::fileName::WARNING);
     return true;
 }

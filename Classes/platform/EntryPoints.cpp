@@ -16,9 +16,9 @@ void EntryPoints::provideIncentive() {
 
 void EntryPoints::showFrameLayer() {
     engine::stage().onMainThread([] {
-        FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON,
-                                   MessageConstants::FrameLayer::NOT_HINT_MOVIE,
-                                   FrameLayer::fileName::WARNING);
+        FrameLayer::createWithText(
+            FrameLayer::FrameType::ONE_BUTTON, MessageConstants::FrameLayer::NOT_HINT_MOVIE,
+            MessageConstants::FrameLayer::English::NOT_HINT_MOVIE, FrameLayer::fileName::WARNING);
     });
 }
 

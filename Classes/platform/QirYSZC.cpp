@@ -5,8 +5,10 @@
 namespace {
 
 constexpr auto CLOSE_IMAGE = "res/QirClose.png";
+constexpr auto SHEET = "sheet", TRACK = "track", THUMB = "thumb";
 constexpr float CLOSE_INSET = 60;
-constexpr int TEXT_Z = 1, CLOSE_Z = 3;
+constexpr Color PAPER{255, 250, 240}, INK{59, 42, 32};
+constexpr int TEXT_Z = 1, FRAME_Z = 2, CLOSE_Z = 3;
 constexpr int TEXT_TAG = 99;
 /// How far above the bottom of the screen the last line stops.
 constexpr float END_MARGIN = 300;
@@ -87,12 +89,20 @@ void QirYSZC::initQirYSZC() {
 }
 
 void QirYSZC::initLayer() {
-    page = engine::make<engine::ColorLayer>(Color::BLACK);
+    page = engine::make<engine::ColorLayer>(PAPER);
     addChild(page);
 }
 
 void QirYSZC::initTouch() {
     listenToTouches()->swallows = true;
+}
+
+// The frame covers all but the sheet, so the text needs no clipping.
+void QirYSZC::initBack() {
+    Node* frame = engine::loadScene(LAYER_NAME);
+    page->addChild(frame, FRAME_Z);
+    sheetTop = frame->child(SHEET)->boundsInParent().top();
+    thumb = frame->child(TRACK)->child(THUMB);
 }
 
 void QirYSZC::initbtn() {
@@ -104,15 +114,25 @@ void QirYSZC::initbtn() {
 
 void QirYSZC::initLable() {
     label = engine::make<Text>(POLICY, engine::Font{.size = 28});
+    label->setColor(INK);
     label->setTag(TEXT_TAG);
     label->setAnchor({0.5, 1});
-    label->setPosition({size().width / 2, size().height});
+    label->setPosition({size().width / 2, sheetTop});
     page->addChild(label, TEXT_Z);
+    showPlace();
 }
 
 void QirYSZC::onTouchMoved(const Touch& touch) {
     const float y = label->position().y + touch.delta().y;
-    label->setY(std::max(std::min(y, label->size().height + END_MARGIN), size().height));
+    label->setY(std::max(std::min(y, label->size().height + END_MARGIN), sheetTop));
+    showPlace();
+}
+
+void QirYSZC::showPlace() {
+    const float range = label->size().height + END_MARGIN - sheetTop;
+    const float read = range > 0 ? (label->position().y - sheetTop) / range : 0;
+    const float track = thumb->parent()->size().height, length = thumb->size().height;
+    thumb->setY(track - length / 2 - read * (track - length));
 }
 
 Rect QirYSZC::GetSpriteRect(const engine::Sprite* sprite, float scaleX, float scaleY) {

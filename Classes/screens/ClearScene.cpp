@@ -103,6 +103,7 @@ void ClearScene::showFrameLayer() {
     blink(arrow, 0.3);
     run(after(2, [this] {
         FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, MessageConstants::FrameLayer::GINGER,
+                                   MessageConstants::FrameLayer::English::GINGER,
                                    FrameLayer::fileName::WARNING);
         titleButton->setTouchEnabled(true);
     }));

@@ -26,7 +26,9 @@ constexpr int MOST_NODES_REMOVED = 10'000;
 
 constexpr engine::Font NOTE_FONT{30};
 constexpr size_t NOTE_LENGTH = 1000;
-constexpr Size NOTE_AREA{630, 2272};
+/// Between the sides of the sheet and the note, typed or shown.
+constexpr Vec2 NOTE_MARGIN{30, EditBox::PADDING.y};
+constexpr Size NOTE_AREA{CANVAS.width - 2 * NOTE_MARGIN.x, 2272};
 /// From the note's top down to the tray.
 constexpr float NOTE_ROOM = 936;
 constexpr Size EDIT_BOX_SIZE{CANVAS.width, 250};
@@ -79,11 +81,12 @@ void MemoLayer::createEditBox() {
     editBox->setMaxLength(NOTE_LENGTH);
     editBox->setDelegate(this);
     editBox->setTag(EDIT_BOX_TAG);
+    editBox->setPadding(NOTE_MARGIN);
     editBox->setVisible(false);
     drawingSurface->addChild(editBox);
 
     memoText->setAnchor({0, 1});
-    memoText->setY(top - EditBox::PADDING.y);
+    memoText->setPosition({NOTE_MARGIN.x, top - NOTE_MARGIN.y});
     editingCover->setGlobalZ(COVER_Z);
     editingCover->setLocalZ(COVER_Z);
 }

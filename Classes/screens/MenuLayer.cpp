@@ -61,10 +61,10 @@ void askForNewGame() {
     click();
     ignoreInput(1);
     auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, Message::NEW_GAME,
-                                             FrameLayer::fileName::WARNING);
+                                             Message::English::NEW_GAME, FrameLayer::fileName::WARNING);
     if (!frame) return;
     frame->setTouchEvent(startNewGame);
-    frame->setMessage(Message::EN_NEW_GAME);
+    frame->setMessage(Message::EN_NEW_GAME, Message::English::NEW_GAME);
 }
 
 }  // namespace
@@ -166,10 +166,10 @@ void MenuLayer::update(float seconds) {
 
 void MenuLayer::showFrameLayer() {
     auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, Message::HINT_MOVIE,
-                                             FrameLayer::fileName::HINT);
+                                             Message::English::HINT_MOVIE, FrameLayer::fileName::HINT);
     if (!frame) return;
     frame->setTouchEvent([] { AdManager::getInstance()->showMovie(); });
-    frame->setMessage(Message::EN_HINT_MOVIE);
+    frame->setMessage(Message::EN_HINT_MOVIE, Message::English::HINT_MOVIE);
 }
 
 void MenuLayer::showTutorialLayer() {

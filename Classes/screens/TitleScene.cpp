@@ -87,9 +87,9 @@ void TitleScene::showImage(const std::string& fileName, bool fadesIn) {
 
 void TitleScene::showFrameLayer() {
     ignoreInput(1);
-    auto* frame =
-        FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, MessageConstants::FrameLayer::NEW_GAME,
-                                   FrameLayer::fileName::WARNING);
+    auto* frame = FrameLayer::createWithText(
+        FrameLayer::FrameType::TWO_BUTTONS, MessageConstants::FrameLayer::NEW_GAME,
+        MessageConstants::FrameLayer::English::NEW_GAME, FrameLayer::fileName::WARNING);
     if (!frame) return;
     frame->setTouchEvent([] {
         ProgressManager::getInstance()->resetAllData();
@@ -98,5 +98,6 @@ void TitleScene::showFrameLayer() {
         NativeLauncher::hidePanelView2();
         AdManager::getInstance()->hideNativeMovie();
     });
-    frame->setMessage(MessageConstants::FrameLayer::EN_NEW_GAME);
+    frame->setMessage(MessageConstants::FrameLayer::EN_NEW_GAME,
+                      MessageConstants::FrameLayer::English::NEW_GAME);
 }

@@ -61,9 +61,9 @@ void TutorialLayer::localize() {
 }
 
 void TutorialLayer::showFrameLayer() {
-    auto* frame =
-        FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, MessageConstants::FrameLayer::HINT_MENU,
-                                   FrameLayer::fileName::HINT);
+    auto* frame = FrameLayer::createWithText(
+        FrameLayer::FrameType::ONE_BUTTON, MessageConstants::FrameLayer::HINT_MENU,
+        MessageConstants::FrameLayer::English::HINT_MENU, FrameLayer::fileName::HINT);
     if (!frame) return;
     frame->setTouchEvent([self = Weak(this)] {
         if (self) self->run(sequence(delay(1.1), removeSelf()));

@@ -32,10 +32,15 @@ EditBox::EditBox(Size size, const std::string& nineSliceImage, Font font, Color 
     background->setPosition(size.centre());
     label_->setColor(ink);
     label_->setAnchor({0, 1});
-    label_->setPosition({PADDING.x, size.height - PADDING.y});
     for (Node* part : std::initializer_list<Node*>{background, label_, caretMark_}) addChild(part);
 
     setTouchEnabled(true);
+    setPadding(PADDING);
+}
+
+void EditBox::setPadding(Vec2 padding) {
+    padding_ = padding;
+    label_->setPosition({padding.x, size().height - padding.y});
     layOut();
 }
 
@@ -145,7 +150,7 @@ void EditBox::layOut() {
     const std::u32string shown = std::u32string(text_).insert(caret_, draft_);
     lines_.clear();
     size_t start = 0;
-    for (const std::u32string& line : breakLines(shown, label_->font(), size().width - 2 * PADDING.x)) {
+    for (const std::u32string& line : breakLines(shown, label_->font(), size().width - 2 * padding_.x)) {
         lines_.push_back({start, line});
         start += line.size();
         if (shown[start] == U'\n') ++start;
@@ -188,7 +193,7 @@ void EditBox::underlineDraft() {
 }
 
 int EditBox::visibleRows() const {
-    return std::max(1.f, (size().height - 2 * PADDING.y) / label_->font().lineHeight());
+    return std::max(1.f, (size().height - 2 * padding_.y) / label_->font().lineHeight());
 }
 
 int EditBox::rowOf(size_t index) const {
@@ -200,7 +205,7 @@ Vec2 EditBox::placeOf(size_t index, int row) const {
     const auto& [start, text] = lines_[row];
     // Spaces may overrun a line.
     const float x =
-        std::min(font.width(text.substr(0, std::max(index, start) - start)), size().width - 2 * PADDING.x);
+        std::min(font.width(text.substr(0, std::max(index, start) - start)), size().width - 2 * padding_.x);
     return label_->position() + Vec2{x, -(row - topRow_ + 1) * font.lineHeight()};
 }
 

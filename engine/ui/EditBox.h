@@ -20,7 +20,7 @@ public:
         virtual void returnPressed(EditBox&) {}
     };
 
-    /// Between the box's edges and its text.
+    /// Between the box's edges and its text, unless `setPadding` says otherwise.
     static constexpr Vec2 PADDING{5, 10};
 
     EditBox(Size size, const std::string& nineSliceImage, Font font, Color ink);
@@ -30,6 +30,7 @@ public:
     void setText(const std::string& text);
     /// In characters. Whatever is typed beyond it is dropped.
     void setMaxLength(size_t length) { maxLength_ = length; }
+    void setPadding(Vec2 padding);
     /// The delegate must outlive the editing.
     void setDelegate(Delegate* delegate) { delegate_ = delegate; }
 
@@ -70,6 +71,7 @@ private:
     std::u32string draft_;
     size_t caret_ = 0;
     size_t maxLength_ = std::u32string::npos;
+    Vec2 padding_ = PADDING;
     Delegate* delegate_ = nullptr;
 
     /// Holds the listener for touches elsewhere, during the editing.

@@ -2,6 +2,7 @@
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
+#include "constants/MessageConstants.h"
 #include "framework/GameScene.h"
 #include "framework/SampleLayer.h"
 #include "rooms/back/DoorHole.h"
@@ -133,7 +134,7 @@ TEST_F(PlaySceneTest, NumberedPicturesFadeInTwoSecondsApartAndOutTogether) {
 TEST_F(PlaySceneTest, TheScenesOwnMessageComesAfterASecondAndReportsItsButton) {
     start();
     bool isRead = false;
-    GameScene::current()->showFrameLayer("!", [&] { isRead = true; });
+    GameScene::current()->showFrameLayer("!", "!", [&] { isRead = true; });
     wait(0.9);
     EXPECT_FALSE(player->find("FrameLayer:"));
     play("wait 1.2 \n tap FrameLayer:frame/Yes");
@@ -143,7 +144,7 @@ TEST_F(PlaySceneTest, TheScenesOwnMessageComesAfterASecondAndReportsItsButton) {
 TEST_F(PlaySceneTest, AFrameWithoutButtonsCentresItsTextAndShrinksOneThatIsTooWide) {
     start();
     auto* frame =
-        FrameLayer::createWithText(FrameLayer::FrameType::NO_BUTTONS, "", FrameLayer::fileName::HINT);
+        FrameLayer::createWithText(FrameLayer::FrameType::NO_BUTTONS, "", "", FrameLayer::fileName::HINT);
     wait(1);
     const Node& text = node("FrameLayer:frame/text");
     EXPECT_FALSE(canSee("FrameLayer:frame/Yes") || canSee("FrameLayer:frame/No"));
@@ -151,17 +152,56 @@ TEST_F(PlaySceneTest, AFrameWithoutButtonsCentresItsTextAndShrinksOneThatIsTooWi
 
     std::string message;
     while (text.size().width <= 1.5 * CANVAS.width) {
-        frame->setMessage(message += "铃");
+        frame->setMessage(message += "铃", "");
         EXPECT_EQ(text.scale().x == 1, text.size().width <= CANVAS.width);
         ASSERT_LE(text.boundsOnCanvas().size.width, CANVAS.width);
     }
+}
+
+TEST_F(PlaySceneTest, AFrameSaysItsTextAndItsButtonsInEnglishToo) {
+    namespace Message = MessageConstants::FrameLayer;
+    using enum FrameLayer::FrameType;
+    start();
+    const auto textOf = [&](const std::string& name) {
+        return dynamic_cast<const Text&>(node("FrameLayer:frame/" + name)).text();
+    };
+    // The English stands under the Chinese, clear of it, of the icon and of the buttons.
+    const auto expectStacked = [&] {
+        const Rect icon = node("FrameLayer:frame/image").boundsOnCanvas();
+        const Rect text = node("FrameLayer:frame/text").boundsOnCanvas();
+        const Rect english = node("FrameLayer:frame/english").boundsOnCanvas();
+        const Rect button = node("FrameLayer:frame/Yes").boundsOnCanvas();
+        EXPECT_LT(text.top(), icon.origin.y);
+        EXPECT_LT(english.top(), text.origin.y);
+        EXPECT_GT(english.origin.y, button.top());
+    };
+
+    auto* frame = FrameLayer::createWithText(ONE_BUTTON, Message::ITEM_MAX, Message::English::ITEM_MAX,
+                                             FrameLayer::fileName::WARNING);
+    wait(1);
+    EXPECT_TRUE(canSee("FrameLayer:frame/english"));
+    EXPECT_EQ(textOf("english"), Message::English::ITEM_MAX);
+    EXPECT_EQ(textOf("Yes/title") + " " + textOf("Yes/english"), "好 OK");
+    expectStacked();
+    frame->setMessage(Message::GINGER, Message::English::GINGER);
+    EXPECT_EQ(textOf("english"), Message::English::GINGER);
+    expectStacked();
+    play("tap FrameLayer:frame/Yes \n wait 1.1");
+
+    FrameLayer::createWithText(TWO_BUTTONS, Message::NEW_GAME, Message::English::NEW_GAME,
+                               FrameLayer::fileName::WARNING);
+    wait(1);
+    EXPECT_EQ(textOf("Yes/title") + " " + textOf("Yes/english"), "是 Yes");
+    EXPECT_EQ(textOf("No/title") + " " + textOf("No/english"), "否 No");
+    EXPECT_TRUE(canSee("FrameLayer:frame/No/english"));
+    expectStacked();
 }
 
 TEST_F(PlaySceneTest, TheMessageFrameIsModalAndRunsItsActionOnce) {
     start();
     int confirmations = 0;
     for (const std::string button : {"No", "Yes"}) {
-        auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, "?",
+        auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::TWO_BUTTONS, "?", "?",
                                                  FrameLayer::fileName::WARNING);
         frame->setTouchEvent([&] { ++confirmations; });
         frame->show();

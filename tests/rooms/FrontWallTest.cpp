@@ -344,7 +344,7 @@ TEST_F(FrontWallTest, TheNotebookKeepsItsScoreWhileTheBarIsFull) {
     visit(Wall::FRONT, {"board", "desk"});
     for (int taps = 0; taps < 5; ++taps) tapPage();
     wait(1);
-    EXPECT_TRUE(player->find("FrameLayer:"));
+    EXPECT_TRUE(canSee("FrameLayer:frame/english")) << "why nothing was picked up, in English too";
     EXPECT_TRUE(canSee("TeacherDesk:front/item"));
     EXPECT_EQ(newFlags(), Flags{});
 }

@@ -180,6 +180,47 @@ TEST_F(Memo, EveryWayOutOfTheEditingKeepsTheTextAndLeavesNoMark) {
     EXPECT_THROW(play("type nowhere"), Player::Error);
 }
 
+TEST_F(Memo, TheNoteKeepsClearOfTheSheetsSidesAsItIsTypedAndShown) {
+    open();
+    use("label");
+    keyboard().type(repeated("铃", 30) + "\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    const auto inkedColumns = [&] {
+        const engine::Bitmap canvas = player->shoot();
+        int left = canvas.width, right = -1;
+        for (int y = 950; y < 1118; ++y) {
+            for (int x = 0; x < canvas.width; ++x) {
+                if ((canvas.pixels[(canvas.height - y) * canvas.width + x] & 0xFF) >= 100) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        return std::pair(left, right);
+    };
+    for (const char* state : {"typed", "shown"}) {
+        const auto [left, right] = inkedColumns();
+        EXPECT_GE(left, 28) << state;
+        EXPECT_LE(right, CANVAS.width - 28) << state;
+        EXPECT_GT(right - left, 500) << state << ": the lines wrap near the right margin";
+        keyboard().press(Key::Enter);
+    }
+}
+
+TEST_F(Memo, TheKeyboardsCoverHidesTheSheetAndTheStrokesBelowIt) {
+    open();
+    drawLine(300);
+    use("label");
+    wait(0.3);
+    const engine::Bitmap canvas = player->shoot();
+    // Below the cover's words and keys: its plain slate, over the sheet's label and folded corner.
+    const uint32_t slate = canvas.pixels[(canvas.height - 300) * canvas.width + 600];
+    int shown = 0;
+    for (int y = 200; y < 440; ++y) {
+        for (int x = 0; x < canvas.width; ++x)
+            shown += canvas.pixels[(canvas.height - y) * canvas.width + x] != slate;
+    }
+    EXPECT_EQ(shown, 0);
+}
+
 TEST_F(Memo, TheSceneMayEndDuringTheEditing) {
     open();
     use("label");
@@ -190,7 +231,7 @@ TEST_F(Memo, TheSceneMayEndDuringTheEditing) {
 
 TEST_F(Memo, TheEditingKeysWorkOnCharactersAndRows) {
     using enum Key;
-    const std::string row = repeated("字", 21);
+    const std::string row = repeated("字", 19);
     const struct {
         std::string text;
         std::vector<Key> keys;
@@ -218,7 +259,7 @@ TEST_F(Memo, TheEditingKeysWorkOnCharactersAndRows) {
     }
 
     box().setText("一二三\n四五六");
-    tap("62,1060");
+    tap("87,1060");
     keyboard().type("|");
     EXPECT_EQ(box().text(), "一二三\n四五|六");
 }
@@ -229,14 +270,14 @@ TEST_F(Memo, AnInputMethodsDraftIsShownAtTheCaretButIsNotText) {
     keyboard().type("放铃");
     keyboard().press(Key::Left);
     const Rect caret = *keyboard().caret();
-    EXPECT_EQ(caret.origin.x, 35);
+    EXPECT_EQ(caret.origin.x, 60);
     EXPECT_EQ(caret.top(), 1116);
 
     keyboard().compose("x");
     keyboard().compose("xue");
     EXPECT_EQ(rowsInSight(), "放xue铃");
     EXPECT_EQ(box().text(), "放铃");
-    EXPECT_TRUE(isInked(50, 1080)) << "underlined";
+    EXPECT_TRUE(isInked(75, 1080)) << "underlined";
     keyboard().type("学");
     EXPECT_EQ(rowsInSight(), "放学铃");
 }
@@ -285,7 +326,7 @@ TEST_F(Memo, ALongNoteStopsAtAThousandCharactersAndShrinksToFitAboveTheTray) {
     EXPECT_TRUE(box().boundsOnCanvas().contains(keyboard().caret()->origin));
     keyboard().press(Key::Enter);
     EXPECT_EQ(note().text(), repeated("字", 998) + "😀铃");
-    EXPECT_FLOAT_EQ(note().scale().y, 936 / (48 * 37.5f));
+    EXPECT_FLOAT_EQ(note().scale().y, 936 / (53 * 37.5f));
     EXPECT_NEAR(note().boundsOnCanvas().top(), 1116, 0.01);
 
     play("tap MemoLayer:obj/trash\ntap MemoLayer:obj/label\ntype short");

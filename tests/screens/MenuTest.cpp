@@ -214,13 +214,21 @@ TEST_F(MenuTest, ThePrivacyPageScrollsBetweenItsEndsAndOnlyItsOwnButtonClosesIt)
     const Node* page = node("MenuLayer:close").parent()->parent()->children().back()->children().front();
     const Weak<Node> text = page->findByTag(99);
     ASSERT_TRUE(text);
+    const float sheetTop = node("PrivacyPage:sheet").boundsOnCanvas().top();
+    const Rect track = node("PrivacyPage:track").boundsOnCanvas();
+    const auto thumb = [&] { return node("PrivacyPage:track/thumb").boundsOnCanvas(); };
+    EXPECT_EQ(text->boundsOnCanvas().top(), sheetTop);
+    EXPECT_EQ(thumb().top(), track.top());
 
     drag({320, 900}, {320, 100});
-    EXPECT_EQ(text->boundsOnCanvas().top(), CANVAS.height);
+    EXPECT_EQ(text->boundsOnCanvas().top(), sheetTop);
     drag({320, 100}, {100, 300});
-    EXPECT_EQ(text->position(), (Vec2{320, CANVAS.height + 200}));
+    EXPECT_EQ(text->position(), (Vec2{320, sheetTop + 200}));
+    EXPECT_LT(thumb().top(), track.top()) << "the thumb follows the reading down";
+    EXPECT_GT(thumb().origin.y, track.origin.y);
     for (int i = 0; i < 4; ++i) drag({320, 100}, {320, 1000});
     EXPECT_EQ(text->boundsOnCanvas().origin.y, 300);
+    EXPECT_EQ(thumb().origin.y, track.origin.y);
 
     choose("close");
     ASSERT_TRUE(text);
@@ -288,6 +296,9 @@ TEST_F(MenuTest, ANewGameIsAskedForAndThenBeginsAtTheTutorial) {
     openMenu();
     readHint();
     choose("retry");
+    EXPECT_TRUE(canSee("FrameLayer:frame/english"));
+    EXPECT_TRUE(play("show FrameLayer:frame/english")
+                    .ends_with("text=Your progress so far will be deleted.\\nAre you sure?\n"));
     tap("FrameLayer:frame/No");
     wait(1.1);
     EXPECT_TRUE(isGot(CUTTER));
