@@ -17,12 +17,14 @@ struct Engine::Services {
     explicit Services(const Setup& setup)
         : device(setup.device),
           host(setup.host),
-          files(setup.resourceRoot, setup.writableDirectory),
-          settings(files.writablePath() + "settings.json"),
+          saves(setup.writableDirectory),
+          files(setup.resourceRoot, saves.path()),
+          settings(saves, "settings.json"),
           audio(setup.sound) {}
 
     Device& device;
     Host& host;
+    SaveFolder saves;
     Files files;
     Settings settings;
     Audio audio;
@@ -54,6 +56,7 @@ Engine::~Engine() {
 Device& device() { return running->device; }
 Host& host() { return running->host; }
 Files& files() { return running->files; }
+SaveFolder& saves() { return running->saves; }
 Settings& settings() { return running->settings; }
 Audio& audio() { return running->audio; }
 Scheduler& scheduler() { return running->scheduler; }

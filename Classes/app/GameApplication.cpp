@@ -1,11 +1,13 @@
 #include "app/GameApplication.h"
 
+#include "Common/FrameLayer.h"
 #include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/TextureManager.h"
 #include "constants/Constants.h"
+#include "constants/MessageConstants.h"
 #include "data/Hint.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/Files.h"
@@ -13,8 +15,33 @@
 #include "framework/GameScene.h"
 #include "platform/NativeLauncher.h"
 
+namespace {
+
+constexpr auto TITLE = "Last Bell 放学铃";
+constexpr auto CANNOT_START =
+    "放学铃无法启动，存档没有被改动。\nLast Bell cannot start. Its save is as it was.\n\n";
+
+bool refuseToStart(const std::string& why) {
+    engine::log::warning("%s", why.c_str());
+    engine::device().showMessageBox(CANNOT_START + why, TITLE);
+    return false;
+}
+
+void tellOfFailedSave() {
+    namespace Message = MessageConstants::FrameLayer;
+    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::SAVE_FAILED,
+                                             FrameLayer::fileName::WARNING);
+    if (frame) frame->setMessage(Message::EN_SAVE_FAILED);
+}
+
+}  // namespace
+
 bool GameApplication::launch() {
-    engine::stage().setCanvas(CANVAS, "Last Bell 放学铃");
+    // Before anything is written.
+    if (const auto& why = engine::saves().refusal()) return refuseToStart(*why);
+    engine::saves().onFailure = tellOfFailedSave;
+
+    engine::stage().setCanvas(CANVAS, TITLE);
     SoundManager::getInstance();
     AdManager::getInstance();
     engine::device().keepScreenOn(true);
