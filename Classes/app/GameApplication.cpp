@@ -27,11 +27,13 @@ bool refuseToStart(const std::string& why) {
     return false;
 }
 
-void tellOfFailedSave() {
+/// Whether it could be shown: before the first scene there is nowhere to.
+bool tellOfFailedSave() {
     namespace Message = MessageConstants::FrameLayer;
     auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::SAVE_FAILED,
                                              FrameLayer::fileName::WARNING);
     if (frame) frame->setMessage(Message::EN_SAVE_FAILED);
+    return frame && frame->parent();
 }
 
 }  // namespace

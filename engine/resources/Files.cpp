@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -41,7 +40,7 @@ constexpr std::string_view RECORD_END = "end\n";
 SavedFile readSaved(const std::string& path) {
     using enum SavedFile::State;
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    if (file < 0 && errno == ENOENT) return {};
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
     // A socket, or a loop of links.
     if (file < 0 && (errno == ENXIO || errno == ELOOP)) return {Odd, "", std::strerror(errno)};
     if (file < 0) return {Unreadable, "", std::strerror(errno)};
@@ -250,11 +249,12 @@ void SaveFolder::flush() {
     if (commit(pending_)) {
         for (auto& [name, bytes] : pending_) onDisk_[name] = std::move(bytes);
         pending_.clear();
-        isFailing_ = false;
+        isFailing_ = isFailureTold_ = false;
         return;
     }
     log::warning("cannot save %s in %s: %s", namesOf(pending_).c_str(), path_.c_str(), std::strerror(errno));
-    if (!std::exchange(isFailing_, true) && onFailure) onFailure();
+    isFailing_ = true;
+    if (!isFailureTold_ && onFailure) isFailureTold_ = onFailure();
 }
 
 bool SaveFolder::commit(const std::map<std::string, std::string>& changes) {

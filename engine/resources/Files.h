@@ -83,8 +83,9 @@ public:
 
     /// Whether the last try to save failed.
     bool isFailing() const { return isFailing_; }
-    /// Called when a save fails, unless the one before had failed as well.
-    std::function<void()> onFailure;
+    /// Called when a save fails, until it returns that the player has been told; then not again until a
+    /// save has worked.
+    std::function<bool()> onFailure;
 
 private:
     void finishCutOffChange();
@@ -107,6 +108,7 @@ private:
     /// A record of a change that was not finished lies in the folder.
     bool hasRecordLeft_ = false;
     bool isFailing_ = false;
+    bool isFailureTold_ = false;
 };
 
 SaveFolder& saves();
