@@ -22,7 +22,7 @@ inline constexpr auto EN_GAME_2_2 = "哦耶!\n\n用蹦床飞到天上!";
 inline constexpr auto EN_GAME_2_3 = "点击屏幕左侧, 男孩会向左移动,\n\n点击屏幕右侧, 男孩向右移动!";
 inline constexpr auto EN_GAME_2_4 = "注意不要从蹦床上掉下来!";
 inline constexpr auto EN_SAVE_FAILED =
-    "进度无法保存!\n请检查存档文件夹.\n\nYour progress cannot be saved.\nCheck the save folder.";
+    "进度无法保存!\n请检查存档文件夹.\nYour progress cannot be saved.\nCheck the save folder.";
 inline constexpr auto EN_BROKEN_FILE =
     "游戏文件已损坏, 请重新安装:\nA game file is broken; reinstall the game:\n\n";
 }  // namespace MessageConstants::FrameLayer
