@@ -68,13 +68,12 @@ void CsvData::save() {
 
 void CsvData::mendFromResource(const Row& flagKeys) {
     using enum engine::SavedFile::State;
-    // One that cannot be read, or that another process holds, must stay as it is.
-    if (saved.state == Missing || engine::saves().refusal()) return;
-
     CsvData resource;
     resource.setCsvData(engine::files().load(fileName).value_or(""));
+    if (resource.rows.empty()) return engine::files().reportBroken(fileName);
+    // One that cannot be read, or that another process holds, must stay as it is.
+    if (saved.state == Missing || engine::saves().refusal()) return;
     if (saved.state == Odd) return startAfresh(resource, saved.problem);
-    if (resource.rows.empty()) return;
 
     // Text editors like to end a file with a line feed, and it does no harm.
     if (rows.size() > resource.rows.size() && rows.back() == Row{""}) rows.pop_back();

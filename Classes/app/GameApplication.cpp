@@ -36,12 +36,30 @@ bool tellOfFailedSave() {
     return frame && frame->parent();
 }
 
+/// Those that could not be shown yet, for want of a scene.
+std::vector<std::string> untoldBrokenFiles;
+
+void tellOfBrokenFile(const std::string& name) {
+    namespace Message = MessageConstants::FrameLayer;
+    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::BROKEN_FILE + name,
+                                             FrameLayer::fileName::WARNING);
+    if (frame) frame->setMessage(Message::EN_BROKEN_FILE + name);
+    if (!frame || !frame->parent()) untoldBrokenFiles.push_back(name);
+}
+
+std::string brokenFiles() {
+    std::string names;
+    for (const std::string& name : engine::files().broken()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
 }  // namespace
 
 bool GameApplication::launch() {
     // Before anything is written.
     if (const auto& why = engine::saves().refusal()) return refuseToStart(*why);
     engine::saves().onFailure = tellOfFailedSave;
+    engine::files().onBroken = tellOfBrokenFile;
 
     engine::stage().setCanvas(CANVAS, TITLE);
     SoundManager::getInstance();
@@ -54,7 +72,10 @@ bool GameApplication::launch() {
         engine::files().addSearchPath(directory);
     }
     TextureManager::getInstance();
-    engine::stage().show(SceneManager::getInstance()->scene(SceneType::TITLE));
+    engine::Scene* title = SceneManager::getInstance()->scene(SceneType::TITLE);
+    if (!title) return refuseToStart("the title cannot be shown: a game file is broken: " + brokenFiles());
+    engine::stage().show(title);
+    for (const std::string& name : std::exchange(untoldBrokenFiles, {})) tellOfBrokenFile(name);
     return true;
 }
 

@@ -131,6 +131,10 @@ std::optional<std::string> Files::load(const std::string& name) {
     return bytes;
 }
 
+void Files::reportBroken(const std::string& name) {
+    if (broken_.insert(name).second && onBroken) onBroken(name);
+}
+
 std::string executableDirectory() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }

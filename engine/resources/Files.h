@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,11 +27,17 @@ public:
     /// The save folder's. Ends with a slash.
     const std::string& writablePath() const { return writablePath_; }
 
+    /// For a resource that the game cannot do without and that is missing or damaged; once a name.
+    void reportBroken(const std::string& name);
+    const std::set<std::string>& broken() const { return broken_; }
+    std::function<void(const std::string& name)> onBroken;
+
 private:
     std::string root_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
     std::unordered_map<std::string, std::string> found_;
+    std::set<std::string> broken_;
 };
 
 Files& files();
