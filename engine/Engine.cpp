@@ -19,12 +19,14 @@ struct Engine::Services {
     explicit Services(const Setup& setup)
         : device(setup.device),
           host(setup.host),
-          files(setup.resourceRoot, setup.writableDirectory),
-          settings(files.writablePath() + "settings.json"),
+          saves(setup.writableDirectory),
+          files(setup.resourceRoot, saves.path()),
+          settings(saves, "settings.json"),
           audio(setup.sound) {}
 
     Device& device;
     Host& host;
+    SaveFolder saves;
     Files files;
     Settings settings;
     Audio audio;
@@ -56,6 +58,7 @@ Engine::~Engine() {
 // clang-format off
 Device& device() { return running->device; }
 Files& files() { return running->files; }
+SaveFolder& saves() { return running->saves; }
 Settings& settings() { return running->settings; }
 Audio& audio() { return running->audio; }
 Scheduler& scheduler() { return running->scheduler; }

@@ -1,7 +1,5 @@
 #include "Common/CsvData.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "Common/Common.h"
@@ -36,15 +34,11 @@ bool CsvData::init(const std::string& name) {
     return true;
 }
 
-std::string CsvData::savePath() const {
-    return engine::files().writablePath() + fileName;
-}
-
 std::string CsvData::readData() {
-    savedText = engine::readFile(savePath());
-    if (savedText) {
+    saved = engine::saves().read(fileName);
+    if (saved.state == engine::SavedFile::State::Read) {
         engine::log::debug("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
-        return *savedText;
+        return saved.bytes;
     }
     engine::log::debug("%s:デフォルトデータ", fileName.c_str());
     return engine::files().load(fileName).value_or("");
@@ -68,32 +62,31 @@ std::string CsvData::toText() const {
     return text;
 }
 
-bool CsvData::save() {
-    std::string text = toText();
-    if (text == savedText) return true;
-    if (!engine::replaceFile(savePath(), text)) return false;
-    savedText = std::move(text);
-    return true;
+void CsvData::save() {
+    engine::saves().write(fileName, toText());
 }
 
 void CsvData::mendFromResource(const Row& flagKeys) {
-    const std::string keptPath = savePath() + ".damaged";
-    if (!savedText) {
-        // A copy that is there but cannot be read must not be saved over.
-        const bool isUnreadable = access(savePath().c_str(), F_OK) == 0;
-        if (isUnreadable && rename(savePath().c_str(), keptPath.c_str()) == 0) {
-            engine::log::warning("%s cannot be read; it is kept as %s", fileName.c_str(), keptPath.c_str());
-        }
-        return;
-    }
-
+    using enum engine::SavedFile::State;
     CsvData resource;
     resource.setCsvData(engine::files().load(fileName).value_or(""));
-    if (resource.rows.empty() || isWholeVersionOf(resource, flagKeys)) return;
+    if (resource.rows.empty()) return engine::files().reportBroken(fileName);
+    // One that cannot be read, or that another process holds, must stay as it is.
+    if (saved.state == Missing || engine::saves().refusal()) return;
+    if (saved.state == Odd) return startAfresh(resource, saved.problem);
 
-    engine::log::warning("%s is damaged; it is kept as %s and rebuilt", fileName.c_str(), keptPath.c_str());
-    engine::replaceFile(keptPath, *savedText);
+    // Text editors like to end a file with a line feed, and it does no harm.
+    if (rows.size() > resource.rows.size() && rows.back() == Row{""}) rows.pop_back();
+    if (isWholeVersionOf(resource, flagKeys)) return;
     resource.copyFlagsFrom(*this, flagKeys);
+    startAfresh(resource, "");
+}
+
+void CsvData::startAfresh(const CsvData& resource, const std::string& problem) {
+    const auto copy = engine::saves().keepDamaged(fileName);
+    engine::log::warning("%s is damaged%s; it is kept as %s and rebuilt", fileName.c_str(),
+                         problem.empty() ? "" : (" (" + problem + ")").c_str(),
+                         copy.value_or("nothing").c_str());
     keys = resource.keys;
     rows = resource.rows;
     save();

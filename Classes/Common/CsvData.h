@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Files.h"
 #include "engine/scene/Node.h"
 
 /// One CSV table in memory: a line of keys, and rows whose first cell is their id. There is no quoting;
@@ -18,7 +19,7 @@ public:
     static engine::Ref<CsvData> create(const std::string& fileName);
     bool init(const std::string& fileName);
     /// Writes the saved copy if it is out of date. On failure the old copy stays as it was.
-    bool save();
+    void save();
     /// If the saved copy is no whole version of the resource, keeps it as "<name>.damaged" and starts again
     /// from the resource, with those cells under `flagKeys` that can still be trusted.
     void mendFromResource(const Row& flagKeys);
@@ -51,8 +52,8 @@ public:
     static std::string convertNestDataToString(const Row& list);
 
 private:
-    std::string savePath() const;
     std::string readData();
+    void startAfresh(const CsvData& resource, const std::string& problem);
     void setCsvData(const std::string& text);
     std::string toText() const;
     bool isWholeVersionOf(const CsvData& resource, const Row& flagKeys) const;
@@ -67,6 +68,6 @@ private:
     std::string fileName;
     Row keys;
     std::vector<Row> rows;
-    /// What the saved copy is known to hold.
-    std::optional<std::string> savedText;
+    /// What the saved copy held when the table was read.
+    engine::SavedFile saved;
 };

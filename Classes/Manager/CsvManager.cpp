@@ -36,15 +36,16 @@ CsvData* CsvManager::createCsvData(const std::string& fileName) {
 }
 
 void CsvManager::saveAll() {
-    if (isSavingPutOff) return;
-    for (const auto& [fileName, table] : tables) table->save();
+    engine::saves().together([this] {
+        for (const auto& [fileName, table] : tables) table->save();
+    });
 }
 
 void CsvManager::saveAsOne(const std::function<void()>& changes) {
-    const bool wasPutOff = std::exchange(isSavingPutOff, true);
-    changes();
-    isSavingPutOff = wasPutOff;
-    saveAll();
+    engine::saves().together([&] {
+        changes();
+        saveAll();
+    });
 }
 
 CsvData* CsvManager::tableOrComplain(const std::string& fileName, const char* complaint) {
@@ -55,7 +56,8 @@ CsvData* CsvManager::tableOrComplain(const std::string& fileName, const char* co
 
 bool CsvManager::save(const std::string& fileName) {
     CsvData* table = tableOrComplain(fileName, CANNOT_SAVE);
-    return table && table->save();
+    if (table) table->save();
+    return table && !engine::saves().isFailing();
 }
 
 bool CsvManager::addValue(const std::string& fileName, const CsvData::Row& row) {

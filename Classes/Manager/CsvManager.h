@@ -3,7 +3,8 @@
 #include "Common/CsvData.h"
 #include "Manager/Manager.h"
 
-/// Holds the one copy in memory of each progress table. Edits reach the disk with `saveAll`.
+/// Holds the one copy in memory of each progress table. Edits reach the disk with `saveAll`, all tables as
+/// one change.
 class CsvManager : public Manager<CsvManager> {
 public:
     bool init();
@@ -11,7 +12,7 @@ public:
     /// Loads the table on first use.
     CsvData* getCsvData(const std::string& fileName);
     void saveAll();
-    /// Puts off every `saveAll` until `changes` has returned, so that they reach each table in one write.
+    /// Whatever `changes` saves, in any table or setting, reaches the disk as one change.
     void saveAsOne(const std::function<void()>& changes);
 
     bool save(const std::string& fileName);
@@ -26,5 +27,4 @@ private:
     CsvData* tableOrComplain(const std::string& fileName, const char* complaint);
 
     std::map<std::string, engine::Ref<CsvData>> tables;
-    bool isSavingPutOff = false;
 };

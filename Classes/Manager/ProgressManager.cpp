@@ -81,9 +81,11 @@ Hint* ProgressManager::getHint() const {
 void ProgressManager::provideIncentive() {
     Hint* hint = getHint();
     if (!hint) return;
-    hint->releaseHint();
-    SceneManager::getInstance()->addToScene(HintViewLayer::create(hint), HINT_VIEW_Z);
-    CsvManager::getInstance()->saveAll();
+    // The hint's flag and the count of hints seen go together.
+    CsvManager::getInstance()->saveAsOne([hint] {
+        hint->releaseHint();
+        SceneManager::getInstance()->addToScene(HintViewLayer::create(hint), HINT_VIEW_Z);
+    });
 }
 
 void ProgressManager::resetAllData() {
@@ -91,28 +93,30 @@ void ProgressManager::resetAllData() {
     resetRoomMemory();
     PassCodeDisplay::currentScale = PassCodeDisplay::DEFAULT_SCALE;
     StoreInput::currentPassword = StoreInput::DEFAULT_PASSWORDS;
-    DataManager::getInstance()->saveTime(0);
-    DataManager::getInstance()->saveTouchCount(0);
 
-    clearColumn(FileName::HINT, Keys::Hint::IS_OPEN);
-    clearColumn(FileName::ITEM, Keys::Item::IS_GET);
-    clearColumn(FileName::ITEM, Keys::Item::IS_USE);
-    clearColumn(FileName::CONDITION, Keys::Condition::IS_COMPLATE);
-    CsvManager::getInstance()->saveAll();
+    CsvManager::getInstance()->saveAsOne([] {
+        DataManager::getInstance()->saveTime(0);
+        DataManager::getInstance()->saveTouchCount(0);
+        clearColumn(FileName::HINT, Keys::Hint::IS_OPEN);
+        clearColumn(FileName::ITEM, Keys::Item::IS_GET);
+        clearColumn(FileName::ITEM, Keys::Item::IS_USE);
+        clearColumn(FileName::CONDITION, Keys::Condition::IS_COMPLATE);
+    });
     for (const char* fileName : {FileName::HINT, FileName::ITEM, FileName::CONDITION})
         table(fileName)->output();
 }
 
 void ProgressManager::resetGingerBread() {
     fusumaValues = FUSUMA_BASES;
-    for (Item* item : allRecords<Item>()) {
-        if (isOfBonusPhase(item->getType())) item->reset();
-    }
-    for (const std::string& id : idsOf(FileName::CONDITION)) {
-        if (!isOfBonusPhase(static_cast<ConditionType>(Vesk::Common::stoi(id)))) continue;
-        table(FileName::CONDITION)->setValue(id, Keys::Condition::IS_COMPLATE, "0");
-    }
-    CsvManager::getInstance()->saveAll();
+    CsvManager::getInstance()->saveAsOne([] {
+        for (Item* item : allRecords<Item>()) {
+            if (isOfBonusPhase(item->getType())) item->reset();
+        }
+        for (const std::string& id : idsOf(FileName::CONDITION)) {
+            if (!isOfBonusPhase(static_cast<ConditionType>(Vesk::Common::stoi(id)))) continue;
+            table(FileName::CONDITION)->setValue(id, Keys::Condition::IS_COMPLATE, "0");
+        }
+    });
 }
 
 std::string ProgressManager::getFusumaFileName(FusumaType type) const {

@@ -1,11 +1,13 @@
 #include "app/GameApplication.h"
 
+#include "Common/FrameLayer.h"
 #include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/TextureManager.h"
 #include "constants/Constants.h"
+#include "constants/MessageConstants.h"
 #include "data/Hint.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/Files.h"
@@ -13,8 +15,53 @@
 #include "framework/GameScene.h"
 #include "platform/NativeLauncher.h"
 
+namespace {
+
+constexpr auto TITLE = "Last Bell 放学铃";
+constexpr auto CANNOT_START =
+    "放学铃无法启动，存档没有被改动。\nLast Bell cannot start. Its save is as it was.\n\n";
+
+bool refuseToStart(const std::string& why) {
+    engine::log::warning("%s", why.c_str());
+    engine::device().showMessageBox(CANNOT_START + why, TITLE);
+    return false;
+}
+
+/// Whether it could be shown: before the first scene there is nowhere to.
+bool tellOfFailedSave() {
+    namespace Message = MessageConstants::FrameLayer;
+    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::SAVE_FAILED,
+                                             FrameLayer::fileName::WARNING);
+    if (frame) frame->setMessage(Message::EN_SAVE_FAILED);
+    return frame && frame->parent();
+}
+
+/// Those that could not be shown yet, for want of a scene.
+std::vector<std::string> untoldBrokenFiles;
+
+void tellOfBrokenFile(const std::string& name) {
+    namespace Message = MessageConstants::FrameLayer;
+    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::BROKEN_FILE + name,
+                                             FrameLayer::fileName::WARNING);
+    if (frame) frame->setMessage(Message::EN_BROKEN_FILE + name);
+    if (!frame || !frame->parent()) untoldBrokenFiles.push_back(name);
+}
+
+std::string brokenFiles() {
+    std::string names;
+    for (const std::string& name : engine::files().broken()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+}  // namespace
+
 bool GameApplication::launch() {
-    engine::stage().setCanvas(CANVAS, "Last Bell 放学铃");
+    // Before anything is written.
+    if (const auto& why = engine::saves().refusal()) return refuseToStart(*why);
+    engine::saves().onFailure = tellOfFailedSave;
+    engine::files().onBroken = tellOfBrokenFile;
+
+    engine::stage().setCanvas(CANVAS, TITLE);
     SoundManager::getInstance();
     AdManager::getInstance();
     engine::device().keepScreenOn(true);
@@ -25,7 +72,10 @@ bool GameApplication::launch() {
         engine::files().addSearchPath(directory);
     }
     TextureManager::getInstance();
-    engine::stage().show(SceneManager::getInstance()->scene(SceneType::TITLE));
+    engine::Scene* title = SceneManager::getInstance()->scene(SceneType::TITLE);
+    if (!title) return refuseToStart("the title cannot be shown: a game file is broken: " + brokenFiles());
+    engine::stage().show(title);
+    for (const std::string& name : std::exchange(untoldBrokenFiles, {})) tellOfBrokenFile(name);
     return true;
 }
 

@@ -8,6 +8,9 @@ inline constexpr auto NEW_GAME = "之前的记录会被删除。\n\n您确定吗
 inline constexpr auto HINT_MENU = "";
 inline constexpr auto GINGER = "找到小动物们吧！\n\n返回标题画面开始游戏！";
 inline constexpr auto ITEM_MAX = "道具满啦。";
+inline constexpr auto SAVE_FAILED = "进度无法保存！\n\n请检查存档文件夹。";
+/// Followed by the file's name.
+inline constexpr auto BROKEN_FILE = "游戏文件已损坏，请重新安装：\n\n";
 inline constexpr auto EN_HINT_MOVIE = "是否观看广告获取提示?";
 inline constexpr auto EN_NEW_GAME = "之前的记录会被删除.\n\n您确定吗?";
 inline constexpr auto EN_REVIEW = "你对本游戏满意吗?\n\n希望你可以留下评价.\n\n这对我们很有帮助.";
@@ -18,6 +21,10 @@ inline constexpr auto EN_GAME_2_1 = "哦不!\n\n太郎的文具不知道去哪�
 inline constexpr auto EN_GAME_2_2 = "哦耶!\n\n用蹦床飞到天上!";
 inline constexpr auto EN_GAME_2_3 = "点击屏幕左侧, 男孩会向左移动,\n\n点击屏幕右侧, 男孩向右移动!";
 inline constexpr auto EN_GAME_2_4 = "注意不要从蹦床上掉下来!";
+inline constexpr auto EN_SAVE_FAILED =
+    "进度无法保存!\n请检查存档文件夹.\nYour progress cannot be saved.\nCheck the save folder.";
+inline constexpr auto EN_BROKEN_FILE =
+    "游戏文件已损坏, 请重新安装:\nA game file is broken; reinstall the game:\n\n";
 }  // namespace MessageConstants::FrameLayer
 
 /// What those texts say, in English: the message frame shows it under the Chinese.

@@ -4,6 +4,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "constants/MessageConstants.h"
+#include "engine/resources/SceneLoader.h"
 #include "framework/GameScene.h"
 #include "items/BonusListLayer.h"
 #include "items/ItemListLayer.h"
@@ -57,8 +58,11 @@ bool ObjectLayer::init(Rect rect) {
 }
 
 bool ObjectLayer::loadPage(const char* sceneFile) {
-    if (!ObjectLayer::init({{}, VIEW})) return false;
-    pointWidgets.emplace_back(addSceneFile(sceneFile)->child<Widget>(ObjectName::FRONT));
+    // A view whose picture is broken does not open.
+    Node* root = engine::tryLoadScene(sceneFile);
+    if (!root || !ObjectLayer::init({{}, VIEW})) return false;
+    addChild(root);
+    pointWidgets.emplace_back(root->child<Widget>(ObjectName::FRONT));
     return true;
 }
 

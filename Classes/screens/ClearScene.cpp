@@ -32,9 +32,10 @@ bool ClearScene::init() {
     NativeLauncher::hideFooterBanner();
     SoundManager::getInstance()->stopMusic();
 
-    complete(ConditionType::GAME_CLEARED);
-    ProgressManager::getInstance()->resetGingerBread();
-    CsvManager::getInstance()->saveAll();
+    CsvManager::getInstance()->saveAsOne([] {
+        complete(ConditionType::GAME_CLEARED);
+        ProgressManager::getInstance()->resetGingerBread();
+    });
 
     run(after(2, [] {
         SoundManager::getInstance()->play(Sound::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME);

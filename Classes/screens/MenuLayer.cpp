@@ -9,6 +9,7 @@
 #include "Manager/Verbs.h"
 #include "constants/Constants.h"
 #include "constants/MessageConstants.h"
+#include "engine/resources/Files.h"
 #include "framework/GameScene.h"
 #include "platform/NativeLauncher.h"
 #include "platform/QirYSZC.h"
@@ -121,6 +122,8 @@ void MenuLayer::setupPrivacyItem() {
 
     auto* footnote = engine::make<engine::Sprite>(Name::FOOTNOTE_IMAGE);
     footnote->setPosition({64, -80});
+    // It says that progress is saved.
+    footnote->setVisible(!engine::saves().isFailing());
     item->addChild(footnote);
 }
 

@@ -21,14 +21,15 @@ float entryDelay() {
 }  // namespace
 
 bool TitleScene::init() {
-    createButtons();
+    if (!createButtons()) return false;
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
     return true;
 }
 
-void TitleScene::createButtons() {
-    Node* root = engine::loadScene(Name::NAME);
+bool TitleScene::createButtons() {
+    Node* root = engine::tryLoadScene(Name::NAME);
+    if (!root) return false;
     addChild(root);
     nameImage = root->child<Widget>(Name::TITLE_NAME);
     titleChangeImage = root->child<Widget>(Name::TITLE_CHANGE);
@@ -38,6 +39,7 @@ void TitleScene::createButtons() {
 
     for (Widget* image : {challengeImage, clearedImage, titleChangeImage}) image->setVisible(isCleared());
     fadeImages();
+    return true;
 }
 
 void TitleScene::fadeImages() {

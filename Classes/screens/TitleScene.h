@@ -20,7 +20,8 @@ public:
     void showFrameLayer();
 
 private:
-    void createButtons();
+    /// False if the title's scene file is broken.
+    bool createButtons();
     void fadeImages();
     void reveal();
     static void sceneTransition(SceneType type);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,10 +11,10 @@
 
 namespace engine {
 
-/// Where resources are found and where the player's files go.
+/// Where resources are found.
 class Files {
 public:
-    Files(std::string resourceRoot, const std::string& writableDirectory);
+    Files(std::string resourceRoot, std::string writablePath);
 
     /// A name is looked for in each search path in turn, and last in the resource root itself.
     void addSearchPath(const std::string& directory);
@@ -21,22 +24,103 @@ public:
     /// The bytes of a required resource.
     std::optional<std::string> load(const std::string& name);
 
-    /// Ends with a slash.
+    /// The save folder's. Ends with a slash.
     const std::string& writablePath() const { return writablePath_; }
+
+    /// For a resource that the game cannot do without and that is missing or damaged; once a name.
+    void reportBroken(const std::string& name);
+    const std::set<std::string>& broken() const { return broken_; }
+    std::function<void(const std::string& name)> onBroken;
 
 private:
     std::string root_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
     std::unordered_map<std::string, std::string> found_;
+    std::set<std::string> broken_;
 };
 
 Files& files();
 
+/// What reading a file of the save folder found.
+struct SavedFile {
+    enum class State {
+        Missing,
+        Read,
+        /// No plain file, or one far too large to be ours: damaged, though its bytes are never read.
+        Odd,
+        /// Whatever it holds, it cannot be told.
+        Unreadable,
+    };
+
+    State state = State::Missing;
+    std::string bytes;
+    /// Why it is odd or unreadable.
+    std::string problem;
+};
+
+/// The player's folder. One process at a time holds it, and a change of several files reaches the disk as
+/// one: after a crash at any moment, the next start finds all of the change or none of it.
+class SaveFolder {
+public:
+    /// Far above the largest file that the game writes.
+    static constexpr size_t LARGEST_FILE = 1 << 20;
+
+    /// Makes the folder if need be, holds it, and finishes or drops a change that a crash cut off.
+    explicit SaveFolder(const std::string& directory);
+    SaveFolder(const SaveFolder&) = delete;
+    ~SaveFolder();
+
+    /// Ends with a slash.
+    const std::string& path() const { return path_; }
+    /// Why the folder must be left as it is: another process holds it, or one of its files cannot be read.
+    /// Nothing is written to it then.
+    const std::optional<std::string>& refusal() const { return refusal_; }
+
+    /// Reads only plain files, and never waits for one.
+    SavedFile read(const std::string& name);
+    /// Keeps a damaged file beside as "<name>.damaged", or "<name>.damaged.2" and so on where an earlier
+    /// copy has the name. The file stays until it is written anew. Returns the name of the copy.
+    std::optional<std::string> keepDamaged(const std::string& name);
+
+    /// Replaces the file, unless it holds those bytes already, and tries again what failed before.
+    void write(const std::string& name, std::string bytes);
+    /// Holds back the writes of `changes`, and then makes them as one.
+    void together(const std::function<void()>& changes);
+
+    /// Whether the last try to save failed.
+    bool isFailing() const { return isFailing_; }
+    /// Called when a save fails, until it returns that the player has been told; then not again until a
+    /// save has worked.
+    std::function<bool()> onFailure;
+
+private:
+    void finishCutOffChange();
+    void checkEveryFile();
+    void flush();
+    bool commit(const std::map<std::string, std::string>& changes);
+    bool apply(const std::map<std::string, std::string>& changes);
+    bool writeDraft(const std::string& name, std::string_view bytes);
+    bool putInPlace(const std::string& name);
+    void syncFolder() const;
+
+    std::string path_;
+    int folder_ = -1;
+    std::optional<std::string> refusal_;
+    /// What each file is known to hold.
+    std::map<std::string, std::string> onDisk_;
+    /// What has yet to reach the disk.
+    std::map<std::string, std::string> pending_;
+    int holdingBack_ = 0;
+    /// A record of a change that was not finished lies in the folder.
+    bool hasRecordLeft_ = false;
+    bool isFailing_ = false;
+    bool isFailureTold_ = false;
+};
+
+SaveFolder& saves();
+
 std::string executableDirectory();
 std::optional<std::string> readFile(const std::string& path);
-/// Whatever goes wrong, and whenever, the file holds either all its old bytes or all the new ones.
-/// A failure is logged.
-bool replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace engine

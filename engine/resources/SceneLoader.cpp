@@ -54,11 +54,21 @@ Node* build(const NodeRecord& record) {
 }  // namespace
 
 Node* loadScene(const std::string& name) {
+    if (Node* root = tryLoadScene(name)) return root;
+    Node* blank = build(NodeRecord{});
+    blank->setName(name);
+    return blank;
+}
+
+Node* tryLoadScene(const std::string& name) {
     const auto bytes = files().load(name);
     const auto record = bytes ? decodeScene(*bytes) : std::nullopt;
     if (bytes && !record) log::error("damaged scene file \"%s\"", name.c_str());
-
-    Node* root = build(record.value_or(NodeRecord{}));
+    if (!record) {
+        files().reportBroken(name);
+        return nullptr;
+    }
+    Node* root = build(*record);
     root->setName(name);
     return root;
 }

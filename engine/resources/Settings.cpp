@@ -8,12 +8,21 @@
 
 namespace engine {
 
-Settings::Settings(std::string path) : path_(std::move(path)) {
-    const auto text = readFile(path_);
-    if (!text) return;
-    const auto values = parse(*text);
-    if (!values) log::warning("%s is damaged; starting with default settings", path_.c_str());
-    values_ = saved_ = values.value_or(Values{});
+Settings::Settings(SaveFolder& folder, std::string name) : folder_(folder), name_(std::move(name)) {
+    using enum SavedFile::State;
+    const SavedFile saved = folder_.read(name_);
+    // One that cannot be read, or that another process holds, must stay as it is.
+    if (saved.state == Missing || folder_.refusal()) return;
+    const auto values = saved.state == Read ? parse(saved.bytes) : std::nullopt;
+    if (values) {
+        values_ = *values;
+        return;
+    }
+    const auto copy = folder_.keepDamaged(name_);
+    log::warning("%s%s is damaged%s; it is kept as %s, and the settings start afresh", folder_.path().c_str(),
+                 name_.c_str(), saved.problem.empty() ? "" : (": " + saved.problem).c_str(),
+                 copy.value_or("nothing").c_str());
+    save();
 }
 
 int Settings::integer(const std::string& key) const {
@@ -23,7 +32,11 @@ int Settings::integer(const std::string& key) const {
 
 void Settings::set(const Values& changes) {
     for (const auto& [key, value] : changes) values_[key] = value;
-    if (values_ != saved_ && replaceFile(path_, nlohmann::json(values_).dump(2) + "\n")) saved_ = values_;
+    save();
+}
+
+void Settings::save() {
+    folder_.write(name_, nlohmann::json(values_).dump(2) + "\n");
 }
 
 std::optional<Settings::Values> Settings::parse(std::string_view text) {

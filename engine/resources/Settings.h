@@ -7,13 +7,15 @@
 
 namespace engine {
 
+class SaveFolder;
+
 /// A few numbers and flags that last across runs. Each change goes to the disk at once.
 class Settings {
 public:
     using Values = std::map<std::string, int>;
 
-    /// A missing or damaged file reads as empty.
-    explicit Settings(std::string path);
+    /// A missing file reads as empty. So does a damaged one, which is kept beside.
+    Settings(SaveFolder& folder, std::string name);
 
     /// 0 for a key that has no value.
     int integer(const std::string& key) const;
@@ -25,9 +27,11 @@ public:
     static std::optional<Values> parse(std::string_view text);
 
 private:
-    std::string path_;
+    void save();
+
+    SaveFolder& folder_;
+    std::string name_;
     Values values_;
-    Values saved_;
 };
 
 Settings& settings();

@@ -1,13 +1,16 @@
 #include "Common/CsvData.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "Manager/CsvManager.h"
 #include "tests/support/EngineTest.h"
 
+namespace fs = std::filesystem;
 using CsvDataTest = EngineTest;
 
 TEST_F(CsvDataTest, ReadsTheResourceUntilASavedCopyShadowsIt) {
@@ -16,7 +19,7 @@ TEST_F(CsvDataTest, ReadsTheResourceUntilASavedCopyShadowsIt) {
     EXPECT_EQ(table->getValue("1", "text"), "a\nb");
     EXPECT_EQ(CsvData::getNestData(table->getValue("2", "text")), (CsvData::Row{"c", "d"}));
 
-    ASSERT_TRUE(table->save());
+    table->save();
     EXPECT_EQ(read("save/t.csv"), "id,text\n1,a\\nb\n2,c|d,extra");
     write("t.csv", "id\n9");
     EXPECT_EQ(CsvData::create("t.csv")->getValues("id"), (CsvData::Row{"1", "2"}));
@@ -91,7 +94,6 @@ TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
         {"a missing column", "id,used\n1,1\n2,0\n3,1", "1,0,1\n2,0,0\n3,0,1"},
         {"a missing id", "id,got,used\n1,1,0\n3,1,1", "1,1,0\n2,0,0\n3,1,1"},
         {"ids out of order", "id,got,used\n2,1,0\n1,0,0\n3,0,0", "1,0,0\n2,1,0\n3,0,0"},
-        {"a stray last line", "id,got,used\n1,1,0\n2,0,0\n3,0,0\n", "1,1,0\n2,0,0\n3,0,0"},
         {"a garbled key line", "###\n1,1,0\n2,1,1\n3,0,0", "1,1,0\n2,1,1\n3,0,0"},
     };
     for (const auto& [what, saved, rows] : cases) {
@@ -100,11 +102,52 @@ TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
         EXPECT_EQ(read("save/t.csv"), std::string("id,got,used\n") + rows) << what;
         EXPECT_EQ(read("save/t.csv.damaged"), saved) << what;
         EXPECT_EQ(takeComplaints("t.csv is damaged"), 1) << what;
+        std::filesystem::remove(pathOf("save/t.csv.damaged"));
     }
 
-    write("save/t.csv", "id,used,got,note\n1,0,1,a\n2,0,0,b\n3,0,0,c\n4,1,1,d");
-    const auto sound = CsvData::create("t.csv");
-    sound->mendFromResource({"got", "used"});
-    EXPECT_EQ(sound->getValue("4", "note"), "d");
+    const struct {
+        const char *what, *saved;
+        int rows;
+    } sound[] = {
+        {"more rows and columns", "id,used,got,note\n1,0,1,a\n2,0,0,b\n3,0,0,c\n4,1,1,d", 4},
+        {"a line feed at the end", "id,got,used\n1,1,0\n2,0,0\n3,0,1\n", 3},
+        {"two-character line ends", "id,got,used\r\n1,1,0\r\n2,0,0\r\n3,0,1\r\n", 3},
+    };
+    for (const auto& [what, saved, rows] : sound) {
+        write("save/t.csv", saved);
+        const auto table = CsvData::create("t.csv");
+        table->mendFromResource({"got", "used"});
+        EXPECT_EQ(table->getCount(), rows) << what;
+        EXPECT_EQ(read("save/t.csv"), saved) << what;
+    }
     EXPECT_EQ(takeComplaints("damaged"), 0);
+    EXPECT_FALSE(std::filesystem::exists(pathOf("save/t.csv.damaged")));
+}
+
+TEST_F(CsvDataTest, AnOddFileIsDamageThatIsNeverWaitedForAndEveryCopyIsKept) {
+    write("t.csv", "id,got\n1,0");
+    const std::string table = pathOf("save/t.csv");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        fs::file_type kept;
+    } cases[] = {
+        {"a pipe", [&] { mkfifo(table.c_str(), 0644); }, fs::file_type::fifo},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", table); },
+         fs::file_type::symlink},
+        {"a folder", [&] { fs::create_directory(table); }, fs::file_type::directory},
+        {"a file far too large",
+         [&] { fs::resize_file((write("save/t.csv", "id,got\n1,1\n"), table), 3 << 20); },
+         fs::file_type::regular},
+    };
+    std::string copy = "save/t.csv.damaged";
+    for (int number = 1; const auto& [what, make, kept] : cases) {
+        fs::remove(table);
+        make();
+        CsvData::create("t.csv")->mendFromResource({"got"});
+        EXPECT_EQ(read("save/t.csv"), "id,got\n1,0") << what;
+        EXPECT_EQ(fs::symlink_status(pathOf(copy)).type(), kept) << what;
+        EXPECT_EQ(takeComplaints("t.csv is damaged"), 1) << what;
+        copy = "save/t.csv.damaged." + std::to_string(++number);
+    }
 }

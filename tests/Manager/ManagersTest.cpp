@@ -11,6 +11,7 @@
 #include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
 #include "data/Hint.h"
+#include "engine/resources/Files.h"
 #include "engine/resources/Settings.h"
 #include "engine/scene/Stage.h"
 #include "framework/GameScene.h"
@@ -185,7 +186,7 @@ TEST_F(ManagersTest, TheSpareSettingsReachTheDiskUnderTheirOwnKeys) {
     DataManager::getInstance()->saveBackgroundAt();
     DataManager::getInstance()->saveRecoveryAt(42);
     DataManager::getInstance()->saveKettleIroriFlg(true);
-    const engine::Settings saved(pathOf("settings.json"));
+    const engine::Settings saved(engine::saves(), "settings.json");
     EXPECT_EQ(std::tuple(saved.integer("backgroundAt"), saved.integer("recoveryAt"), saved.integer("flg")),
               std::tuple(int(player->device.time), 42, 1));
 }

@@ -72,16 +72,22 @@ TEST_F(ResourcesTest, APreloadReportsOnTheMainThread) {
     EXPECT_EQ(reportedOn, std::this_thread::get_id());
 }
 
-TEST_F(ResourcesTest, SettingsLastAndDamagedOnesReadAsEmpty) {
-    engine::Settings(pathOf("s.json")).set("bgm", 70);
-    EXPECT_EQ(engine::Settings(pathOf("s.json")).integer("bgm"), 70);
+TEST_F(ResourcesTest, SettingsLastAndDamagedOnesAreKeptBesideAndReadAsEmpty) {
+    const auto settings = [] { return engine::Settings(engine::saves(), "s.json"); };
+    settings().set("bgm", 70);
+    EXPECT_EQ(settings().integer("bgm"), 70);
 
-    for (const char* text :
-         {"", R"({"bgm": 70)", R"({"bgm": 70, "se": "x"})", R"({"bgm": 70, "se": 99999999999})"}) {
-        write("s.json", text);
-        EXPECT_EQ(engine::Settings(pathOf("s.json")).integer("bgm"), 0) << text;
-        EXPECT_EQ(takeComplaints("s.json"), 1);
+    const std::string damaged[] = {"", R"({"bgm": 70)", R"({"bgm": 70, "se": "x"})",
+                                   R"({"bgm": 70, "se": 99999999999})"};
+    for (const std::string& text : damaged) {
+        write("save/s.json", text);
+        EXPECT_EQ(settings().integer("bgm"), 0) << text;
+        EXPECT_EQ(takeComplaints("s.json is damaged"), 1) << text;
+        EXPECT_EQ(engine::Settings::parse(read("save/s.json")), engine::Settings::Values{}) << "written anew";
     }
+    EXPECT_EQ(read("save/s.json.damaged"), damaged[0]);
+    EXPECT_EQ(read("save/s.json.damaged.2"), damaged[1]) << "an earlier copy is never overwritten";
+    EXPECT_EQ(read("save/s.json.damaged.4"), damaged[3]);
 }
 
 TEST_F(ResourcesTest, TheSceneCompilerKeepsPictureAndTapAreaTogether) {

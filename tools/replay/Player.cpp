@@ -46,7 +46,7 @@ Player::Player(const std::string& saveDirectory, uint32_t seed, engine::SoundOut
     static bool hasLaunched = false;
     if (std::exchange(hasLaunched, true))
         throw Error("a process can launch the game only once; run tests through ctest");
-    game_.launch();
+    hasStarted = game_.launch();
 }
 
 void Player::frame(float seconds) {

@@ -33,7 +33,7 @@ public:
 
     static constexpr float FRAME = 1.f / 60;
 
-    /// Launches the game. Without a speaker, its sound goes to `sound`.
+    /// Launches the game, unless it refuses to start. Without a speaker, its sound goes to `sound`.
     explicit Player(const std::string& saveDirectory, uint32_t seed = 1,
                     engine::SoundOutput* speaker = nullptr);
 
@@ -68,6 +68,7 @@ public:
     engine::SimulatedDevice device;
     engine::SimulatedSound sound;
     Activity activity;
+    bool hasStarted = false;
 
 private:
     engine::Engine engine_;

@@ -14,6 +14,7 @@ std::atomic<bool> hasLoggedError = false;
 
 int play(std::istream& script, const std::string& saveDirectory, uint32_t seed) {
     Player player(saveDirectory, seed);
+    if (!player.hasStarted) return EXIT_FAILURE;  // and the game has said why
     int number = 0;
     for (std::string line; getline(script, line);) {
         ++number;

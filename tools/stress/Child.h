@@ -29,6 +29,10 @@ public:
     /// False if it had ended by itself.
     bool kill() const {
         ::kill(id_, SIGKILL);
+        return isKilled();
+    }
+    /// Waits for the end, and tells whether it came by SIGKILL.
+    bool isKilled() const {
         const int status = waitForEnd();
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }

@@ -1,5 +1,6 @@
 #!/bin/bash
 # Plays on a full and on an unwritable save folder. Run as root: it mounts a small file system, and plays as nobody.
+# The player must be told in a message frame.
 set -euo pipefail
 replay=$(realpath "${1:?usage: bad-disk.sh BUILD_FOLDER}")/replay
 work=$(mktemp -d)
@@ -40,7 +41,10 @@ trial() {
     before=$(sums)
     start
     play 'tap GameScene:footer/right' 'wait 1' 'tap HomeLayer:right/hat' 'tap HatChair:front/open' \
-        'tap HatChair:front/item' 'wait 1' 'tap ItemViewLayer:itemViewLayer/close' 'wait 1' \
+        'tap HatChair:front/item' 'wait 1.5' 'show FrameLayer:frame'
+    [[ "$top" = visible=1\ opacity=255* ]] || fail "the player was not told: $top"
+    read -r top <&"${COPROC[0]}"
+    play 'tap FrameLayer:frame/Yes' 'wait 1.5' 'tap ItemViewLayer:itemViewLayer/close' 'wait 1' \
         'tap item:1003' background foreground 'tap GameScene:footer/back'
     [ "$top" = HomeLayer ] || fail "play did not go on"
     grep -q 'cannot save .*Item.csv' "$work/log" || fail "nothing was logged"
@@ -50,7 +54,8 @@ trial() {
     play background
     hasCutter || fail "the save did not catch up"
     stop
-    echo "$1: $(grep -c 'cannot save' "$work/log") failed saves logged, the old save whole, and it caught up"
+    echo "$1: $(grep -c 'cannot save' "$work/log") failed saves logged, the player told, the old save whole," \
+        "and it caught up"
 }
 
 fill() { cat /dev/zero >"$save/filler" 2>/dev/null || true; }

@@ -28,6 +28,14 @@ inline void require(bool holds, const char* promise) {
 /// Holds both the saved files and the resource under test.
 inline const Scratch folder;
 
+/// Each input keeps its damaged file beside, under a name of its own.
+inline void forgetDamagedCopies() {
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+        if (file.path().filename().string().find(".damaged") != std::string::npos)
+            std::filesystem::remove(file);
+    }
+}
+
 struct LogCounter {
     LogCounter() {
         engine::log::setSink([this](engine::log::Level, const std::string&) { ++complaints; });

@@ -14,4 +14,5 @@ void fuzz(std::string_view bytes) {
     engine::settings().set("time", expected["time"] ^= 1);
     const auto saved = engine::readFile(folder.path() + "/settings.json");
     require(Settings::parse(*saved) == expected, "what is saved next reads back whole");
+    forgetDamagedCopies();
 }

@@ -56,4 +56,5 @@ void fuzz(std::string_view bytes) {
     // A rebuilt table is the shipped one but for its flags.
     if (!wasRebuilt) playOn(name);
     std::filesystem::remove(folder.path() + "/" + name);
+    forgetDamagedCopies();
 }

@@ -1,0 +1,228 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "Common/FrameLayer.h"
+#include "Manager/DataManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/Verbs.h"
+#include "constants/Constants.h"
+#include "constants/MessageConstants.h"
+#include "engine/resources/Files.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/KillSwitch.h"
+#include "tools/stress/Child.h"
+
+namespace fs = std::filesystem;
+using enum ItemType;
+using enum ConditionType;
+
+namespace {
+
+/// Every file in a folder, by name.
+using Contents = std::map<std::string, std::string>;
+
+Contents contentsOf(const std::string& folder) {
+    Contents contents;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        contents[file.path().filename()] = engine::readFile(file.path()).value_or("(unreadable)");
+    return contents;
+}
+
+void restore(const std::string& folder, const Contents& contents) {
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) fs::remove_all(file);
+    for (const auto& [name, bytes] : contents) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+}
+
+/// Plays in a process of its own, which may launch the game as well.
+bool playApart(const std::string& folder, const std::function<void(Moves&)>& play) {
+    const Child game([&] {
+        Moves moves;
+        moves.player.emplace(folder);
+        play(moves);
+    });
+    return game.succeeds();
+}
+
+/// As a player who is not root: a file that forbids reading cannot be read.
+void giveUpReadingEverything(bool givesUp) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[2]{};
+    syscall(SYS_capget, &header, capabilities);
+    constexpr uint32_t OVERRIDES = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+    auto& effective = capabilities[0].effective;
+    effective = givesUp ? effective & ~OVERRIDES : effective | (capabilities[0].permitted & OVERRIDES);
+    syscall(SYS_capset, &header, capabilities);
+}
+
+}  // namespace
+
+using KilledSaveTest = SandboxTest;
+
+TEST_F(KilledSaveTest, AChangeOfSeveralFilesIsFoundWholeOrNotAtAllWhereverItIsKilled) {
+    const struct {
+        const char* what;
+        Flags flags;
+        /// Played once, and saved: the change starts from there.
+        std::function<void(Moves&)> prepare;
+        /// From the title up to the change, which begins with the first write or rename.
+        std::function<void(Moves&)> approach, change;
+    } changes[] = {
+        {"a new game", clearedGame(),
+         [](Moves& game) {
+             game.enterClassroom();
+             ProgressManager::getInstance()->provideIncentive();
+             game.wait(3);
+             game.player->background();
+         },
+         [](Moves& game) {
+             game.enterClassroom();
+             game.chooseInMenu(Constants::MenuLayer::RETRY);
+         },
+         [](Moves& game) {
+             game.tap("FrameLayer:frame/Yes");
+             game.wait(4);
+         }},
+        {"the ending's reset of the bonus phase",
+         clearedGame() + Flags{used(SECOND_SCORE), got(SECOND_REMOTE), used(PENGUIN),
+                               BONUS_TALL_LOCKER_SOLVED, DOG_LURED},
+         // The first start with sound writes the settings.
+         [](Moves&) { DataManager::getInstance(); }, [](Moves&) {},
+         [](Moves& game) {
+             engine::stage().show(SceneManager::getInstance()->scene(SceneType::CLEAR));
+             game.wait(1);
+         }},
+    };
+
+    for (const auto& [what, flags, prepare, approach, change] : changes) {
+        restore(folder, {});
+        writeFlags(folder, flags);
+        ASSERT_TRUE(playApart(folder, prepare)) << what;
+        // A start finishes or drops what was cut off.
+        const auto startAgain = [this] {
+            EXPECT_TRUE(playApart(folder, [](Moves&) {}));
+            return contentsOf(folder);
+        };
+        const Contents before = startAgain();
+        const auto isKilledAt = [&](int step) {
+            restore(folder, before);
+            const Child game([&] {
+                Moves moves;
+                moves.player.emplace(folder);
+                approach(moves);
+                if (step > 0) KillSwitch::arm(folder, step);
+                change(moves);
+            });
+            return game.isKilled();
+        };
+        ASSERT_FALSE(isKilledAt(0)) << what;
+        const Contents after = startAgain();
+        ASSERT_NE(after, before) << what;
+
+        int step = 1;
+        for (; isKilledAt(step); ++step) {
+            const Contents found = startAgain();
+            EXPECT_TRUE(found == before || found == after) << what << ", killed at write or rename " << step;
+        }
+        EXPECT_GT(step, 4) << what << " makes too few writes to be a change of several files";
+    }
+}
+
+class SavesTest : public GameTest {
+protected:
+    /// The message frames on stage that say so.
+    static int framesSaying(const std::string& text) {
+        int frames = 0;
+        for (Node* node : SceneManager::getInstance()->currentScene->children()) {
+            if (!dynamic_cast<FrameLayer*>(node)) continue;
+            const auto* message = node->find(Constants::FrameLayer::NAME)
+                                      ->child(Constants::FrameLayer::FRAME)
+                                      ->child<Text>(Constants::FrameLayer::TEXT);
+            frames += message->text() == text;
+        }
+        return frames;
+    }
+    static int failureFrames() { return framesSaying(MessageConstants::FrameLayer::EN_SAVE_FAILED); }
+};
+
+TEST_F(SavesTest, AFailedSaveIsShownOnceUntilOneWorksAndTheOldSaveStaysWhole) {
+    start();
+    const Contents before = contentsOf(folder);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto fillDisk = [&](bool isFull) {
+        const rlimit full{5, roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, isFull ? &full : &roomy);
+    };
+
+    fillDisk(true);
+    complete(LEVER_PULLED);
+    complete(SCREEN_RAISED);
+    wait(1);
+    EXPECT_EQ(failureFrames(), 1);
+    EXPECT_EQ(contentsOf(folder), before);
+
+    fillDisk(false);
+    player->background();
+    EXPECT_EQ(newFlags(), (Flags{LEVER_PULLED, SCREEN_RAISED})) << "the next save catches up";
+    fillDisk(true);
+    complete(SOBA_SERVED);
+    fillDisk(false);
+    EXPECT_EQ(failureFrames(), 2) << "once a save has worked, a failure is shown again";
+    EXPECT_EQ(takeComplaints("cannot save Condition.csv"), 3);
+}
+
+TEST_F(SavesTest, ASaveFolderThatCannotBeMadeIsShownInPlay) {
+    write("file", "");
+    player.emplace(pathOf("file/lastbell"));
+    enterClassroom();
+    wait(1);
+    EXPECT_EQ(failureFrames(), 1);
+    EXPECT_EQ(takeComplaints("cannot open the save folder"), 1);
+    EXPECT_GE(takeComplaints("cannot save"), 1);
+}
+
+TEST_F(SavesTest, ASaveThatCannotBeReadStopsTheGameAndStaysAsItWas) {
+    writeFlags(folder, {TUTORIAL_SEEN, got(KEY)});
+    write("settings.json", "{}");
+    fs::permissions(pathOf("Item.csv"), fs::perms::none);
+    const Contents before = contentsOf(folder);
+    giveUpReadingEverything(true);
+    launch();
+    giveUpReadingEverything(false);
+
+    EXPECT_FALSE(player->hasStarted);
+    ASSERT_EQ(player->device.messageBoxes.size(), 1u);
+    const std::string message = player->device.messageBoxes[0].first;
+    EXPECT_NE(message.find(pathOf("Item.csv") + ": Permission denied"), message.npos) << message;
+    EXPECT_EQ(takeComplaints("cannot read"), 1);
+    EXPECT_EQ(contentsOf(folder), before);
+    EXPECT_EQ(fs::status(pathOf("Item.csv")).permissions(), fs::perms::none);
+}
+
+TEST_F(SavesTest, ASecondGameOnTheSameFolderSaysSoAndLeavesItAlone) {
+    start();
+    const Contents before = contentsOf(folder);
+    const std::string command =
+        "'" + engine::executableDirectory() + "/replay' --save '" + folder + "' - </dev/null 2>&1";
+    FILE* second = popen(command.c_str(), "r");
+    std::string said(4096, 0);
+    said.resize(fread(said.data(), 1, said.size(), second));
+    const int status = pclose(second);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(said.find("the game is already running on the save folder " + folder), said.npos) << said;
+    EXPECT_EQ(contentsOf(folder), before);
+    complete(LEVER_PULLED);
+    EXPECT_EQ(newFlags(), Flags{LEVER_PULLED}) << "the first game plays on";
+}

@@ -1,0 +1,55 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/Files.h"
+#include "tests/support/SandboxTest.h"
+
+namespace fs = std::filesystem;
+
+/// A copy of the game whose resources are links to the real ones, so that a test can break some of them.
+class BrokenInstallationTest : public SandboxTest {
+protected:
+    BrokenInstallationTest() {
+        const fs::path build = engine::executableDirectory();
+        fs::copy(build / "replay", pathOf("replay"));
+        const std::string links = "cp -rs '" + (build / "res").string() + "' '" + pathOf("res") + "'";
+        EXPECT_EQ(std::system(links.c_str()), 0);
+    }
+
+    void breakResource(const std::string& path, const std::string& bytes) const {
+        fs::remove(pathOf("res/" + path));
+        write("res/" + path, bytes);
+    }
+
+    /// Plays the script, and returns what it printed and logged.
+    std::string play(const std::string& script, int& status) const {
+        write("script", script);
+        const std::string command = "cd '" + folder + "' && ./replay --save save script 2>&1";
+        FILE* game = popen(command.c_str(), "r");
+        std::string said;
+        char buffer[4096];
+        while (const size_t count = fread(buffer, 1, sizeof buffer, game)) said.append(buffer, count);
+        status = pclose(game);
+        return said;
+    }
+};
+
+TEST_F(BrokenInstallationTest, ABrokenTitleStopsTheGameAndNamesTheFile) {
+    breakResource("TitleScene/TitleScene.csb", "\x13\x37 random bytes \xfe\xff");
+    int status = 0;
+    const std::string said = play("wait 8\ntop\n", status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+    EXPECT_NE(said.find("the title cannot be shown: a game file is broken: TitleScene.csb"), said.npos)
+        << said;
+}
+
+TEST_F(BrokenInstallationTest, ABrokenTableIsShownInTheMessageFrame) {
+    breakResource("CsvData/Hint.csv", "");
+    int status = 0;
+    const std::string said = play("wait 7.5\nshow FrameLayer:frame/text\n", status);
+    EXPECT_NE(
+        said.find(
+            "text=游戏文件已损坏, 请重新安装:\\nA game file is broken; reinstall the game:\\n\\nHint.csv"),
+        said.npos)
+        << said;
+}
