@@ -31,8 +31,7 @@ bool refuseToStart(const std::string& why) {
 bool tellOfFailedSave() {
     namespace Message = MessageConstants::FrameLayer;
     auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::SAVE_FAILED,
-                                             FrameLayer::fileName::WARNING);
-    if (frame) frame->setMessage(Message::EN_SAVE_FAILED);
+                                             Message::English::SAVE_FAILED, FrameLayer::fileName::WARNING);
     return frame && frame->parent();
 }
 
@@ -41,9 +40,9 @@ std::vector<std::string> untoldBrokenFiles;
 
 void tellOfBrokenFile(const std::string& name) {
     namespace Message = MessageConstants::FrameLayer;
-    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::BROKEN_FILE + name,
-                                             FrameLayer::fileName::WARNING);
-    if (frame) frame->setMessage(Message::EN_BROKEN_FILE + name);
+    auto* frame =
+        FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::BROKEN_FILE + name,
+                                   Message::English::BROKEN_FILE + name, FrameLayer::fileName::WARNING);
     if (!frame || !frame->parent()) untoldBrokenFiles.push_back(name);
 }
 

@@ -21,10 +21,6 @@ inline constexpr auto EN_GAME_2_1 = "哦不!\n\n太郎的文具不知道去哪�
 inline constexpr auto EN_GAME_2_2 = "哦耶!\n\n用蹦床飞到天上!";
 inline constexpr auto EN_GAME_2_3 = "点击屏幕左侧, 男孩会向左移动,\n\n点击屏幕右侧, 男孩向右移动!";
 inline constexpr auto EN_GAME_2_4 = "注意不要从蹦床上掉下来!";
-inline constexpr auto EN_SAVE_FAILED =
-    "进度无法保存!\n请检查存档文件夹.\nYour progress cannot be saved.\nCheck the save folder.";
-inline constexpr auto EN_BROKEN_FILE =
-    "游戏文件已损坏, 请重新安装:\nA game file is broken; reinstall the game:\n\n";
 }  // namespace MessageConstants::FrameLayer
 
 /// What those texts say, in English: the message frame shows it under the Chinese.
@@ -35,4 +31,7 @@ inline constexpr auto NEW_GAME = "Your progress so far will be deleted.\nAre you
 inline constexpr auto HINT_MENU = "";
 inline constexpr auto GINGER = "Find the little animals!\nGo back to the title to start!";
 inline constexpr auto ITEM_MAX = "The item bar is full.";
+inline constexpr auto SAVE_FAILED = "Your progress cannot be saved.\nCheck the save folder.";
+/// Followed by the file's name.
+inline constexpr auto BROKEN_FILE = "A game file is broken; reinstall the game:\n";
 }  // namespace MessageConstants::FrameLayer::English

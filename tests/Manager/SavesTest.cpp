@@ -151,7 +151,7 @@ protected:
         }
         return frames;
     }
-    static int failureFrames() { return framesSaying(MessageConstants::FrameLayer::EN_SAVE_FAILED); }
+    static int failureFrames() { return framesSaying(MessageConstants::FrameLayer::SAVE_FAILED); }
 };
 
 TEST_F(SavesTest, AFailedSaveIsShownOnceUntilOneWorksAndTheOldSaveStaysWhole) {

@@ -46,10 +46,9 @@ TEST_F(BrokenInstallationTest, ABrokenTitleStopsTheGameAndNamesTheFile) {
 TEST_F(BrokenInstallationTest, ABrokenTableIsShownInTheMessageFrame) {
     breakResource("CsvData/Hint.csv", "");
     int status = 0;
-    const std::string said = play("wait 7.5\nshow FrameLayer:frame/text\n", status);
-    EXPECT_NE(
-        said.find(
-            "text=游戏文件已损坏, 请重新安装:\\nA game file is broken; reinstall the game:\\n\\nHint.csv"),
-        said.npos)
+    const std::string said =
+        play("wait 7.5\nshow FrameLayer:frame/text\nshow FrameLayer:frame/english\n", status);
+    EXPECT_NE(said.find("text=游戏文件已损坏，请重新安装：\\n\\nHint.csv"), said.npos) << said;
+    EXPECT_NE(said.find("text=A game file is broken; reinstall the game:\\nHint.csv"), said.npos)
         << said;
 }
