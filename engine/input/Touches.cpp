@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -34,14 +35,16 @@ std::vector<Recipient> Touches::recipients() {
 void Touches::begin(int id, Vec2 location) {
     cancel(id);
     Finger finger{{id, location, location}, {}};
-    for (const Recipient& recipient : recipients()) {
-        if (!isListening(recipient)) continue;
-        const Lineage held(recipient.node);
-        const Ref<TouchListener> listener = recipient.listener.get();
-        if (!listener->onBegan(finger.touch)) continue;
-        finger.claimants.push_back(recipient);
-        if (listener->swallows) break;
-    }
+    saves().together([&] {
+        for (const Recipient& recipient : recipients()) {
+            if (!isListening(recipient)) continue;
+            const Lineage held(recipient.node);
+            const Ref<TouchListener> listener = recipient.listener.get();
+            if (!listener->onBegan(finger.touch)) continue;
+            finger.claimants.push_back(recipient);
+            if (listener->swallows) break;
+        }
+    });
     fingers_[id] = std::move(finger);
 }
 
@@ -71,12 +74,15 @@ void Touches::cancelAll() {
 }
 
 void Touches::tell(const Finger& finger, Handler handler) {
-    for (const Recipient& claimant : finger.claimants) {
-        if (!isListening(claimant)) continue;
-        const Lineage held(claimant.node);
-        // A copy, because the callback may replace itself.
-        if (const auto callback = claimant.listener.get()->*handler) callback(finger.touch);
-    }
+    // A step that a touch takes may change several files; they reach the disk as one.
+    saves().together([&] {
+        for (const Recipient& claimant : finger.claimants) {
+            if (!isListening(claimant)) continue;
+            const Lineage held(claimant.node);
+            // A copy, because the callback may replace itself.
+            if (const auto callback = claimant.listener.get()->*handler) callback(finger.touch);
+        }
+    });
 }
 
 }  // namespace engine

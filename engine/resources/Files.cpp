@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -239,13 +240,18 @@ void SaveFolder::write(const std::string& name, std::string bytes) {
     const auto known = onDisk_.find(name);
     if (pending_.contains(name) || known == onDisk_.end() || known->second != bytes)
         pending_[name] = std::move(bytes);
-    if (!holdingBack_) flush();
+    if (holdingBack_) {
+        hasHeldBack_ = true;
+    } else {
+        flush();
+    }
 }
 
 void SaveFolder::together(const std::function<void()>& changes) {
     ++holdingBack_;
     changes();
-    if (--holdingBack_ == 0) flush();
+    // Only a save tries again what failed before, not every frame.
+    if (--holdingBack_ == 0 && std::exchange(hasHeldBack_, false)) flush();
 }
 
 void SaveFolder::flush() {

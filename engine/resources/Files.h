@@ -112,6 +112,8 @@ private:
     /// What has yet to reach the disk.
     std::map<std::string, std::string> pending_;
     int holdingBack_ = 0;
+    /// Some write was held back since the outermost `together` began.
+    bool hasHeldBack_ = false;
     /// A record of a change that was not finished lies in the folder.
     bool hasRecordLeft_ = false;
     bool isFailing_ = false;

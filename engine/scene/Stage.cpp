@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/resources/Files.h"
+
 namespace engine {
 
 Stage::Stage() : mainThread_(pthread_self()) {}
@@ -33,14 +35,17 @@ void Stage::onMainThread(std::function<void()> task) {
 }
 
 void Stage::advance(float seconds) {
-    runPostedTasks();
-    if (animating_ && !paused_) {
-        seconds = std::clamp(seconds, 0.f, LONGEST_FRAME);
-        scheduler().advance(seconds);
-        if (current_) current_->physics().step(seconds);
-        if (transition_) transition_->elapsed += seconds;
-        changeScenes();
-    }
+    // What a frame's timelines and updates change reaches the disk as one change, as a touch's does.
+    saves().together([&] {
+        runPostedTasks();
+        if (animating_ && !paused_) {
+            seconds = std::clamp(seconds, 0.f, LONGEST_FRAME);
+            scheduler().advance(seconds);
+            if (current_) current_->physics().step(seconds);
+            if (transition_) transition_->elapsed += seconds;
+            changeScenes();
+        }
+    });
     Object::drainReleasePool();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/KillSwitch.h"
+#include "tools/replay/Walkthrough.h"
 #include "tools/stress/Child.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +66,13 @@ void giveUpReadingEverything(bool givesUp) {
     syscall(SYS_capset, &header, capabilities);
 }
 
+walkthrough::Step stepNamed(const std::string& name) {
+    const auto steps = walkthrough::steps();
+    const auto found = std::ranges::find(steps, name, &walkthrough::Step::name);
+    if (found == steps.end()) throw std::invalid_argument("no step " + name);
+    return *found;
+}
+
 }  // namespace
 
 using KilledSaveTest = SandboxTest;
@@ -76,6 +85,9 @@ TEST_F(KilledSaveTest, AChangeOfSeveralFilesIsFoundWholeOrNotAtAllWhereverItIsKi
         std::function<void(Moves&)> prepare;
         /// From the title up to the change, which begins with the first write or rename.
         std::function<void(Moves&)> approach, change;
+        /// Whether the game is left in the classroom, which saves the play time and the touches on its own
+        /// afterwards: the settings are then no part of the change.
+        bool isLeftInClassroom = false;
     } changes[] = {
         {"a new game", clearedGame(),
          [](Moves& game) {
@@ -101,16 +113,28 @@ TEST_F(KilledSaveTest, AChangeOfSeveralFilesIsFoundWholeOrNotAtAllWhereverItIsKi
              engine::stage().show(SceneManager::getInstance()->scene(SceneType::CLEAR));
              game.wait(1);
          }},
+        {"a tap that uses up an item and completes a step",
+         Flags{TUTORIAL_SEEN, got(WRITING_BRUSH), used(INK)},
+         // Entering the classroom the first time writes what it finds.
+         [](Moves& game) { game.enterClassroom(); }, [](Moves& game) { game.enterClassroom(); },
+         [](Moves& game) {
+             walkthrough::Step write = stepNamed("write");
+             for (const auto& move : write.moves) move(game);
+             game.wait(5);
+         },
+         true},
     };
 
-    for (const auto& [what, flags, prepare, approach, change] : changes) {
+    for (const auto& [what, flags, prepare, approach, change, isLeftInClassroom] : changes) {
         restore(folder, {});
         writeFlags(folder, flags);
         ASSERT_TRUE(playApart(folder, prepare)) << what;
         // A start finishes or drops what was cut off.
-        const auto startAgain = [this] {
+        const auto startAgain = [&] {
             EXPECT_TRUE(playApart(folder, [](Moves&) {}));
-            return contentsOf(folder);
+            Contents contents = contentsOf(folder);
+            if (isLeftInClassroom) contents.erase("settings.json");
+            return contents;
         };
         const Contents before = startAgain();
         const auto isKilledAt = [&](int step) {
