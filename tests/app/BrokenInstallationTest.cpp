@@ -2,6 +2,9 @@
 #include <fstream>
 
 #include "engine/resources/Files.h"
+#include "framework/GameScene.h"
+#include "framework/PictureView.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/SandboxTest.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +52,33 @@ TEST_F(BrokenInstallationTest, ABrokenTableIsShownInTheMessageFrame) {
     const std::string said =
         play("wait 7.5\nshow FrameLayer:frame/text\nshow FrameLayer:frame/english\n", status);
     EXPECT_NE(said.find("text=游戏文件已损坏，请重新安装：\\n\\nHint.csv"), said.npos) << said;
-    EXPECT_NE(said.find("text=A game file is broken; reinstall the game:\\nHint.csv"), said.npos)
-        << said;
+    EXPECT_NE(said.find("text=A game file is broken; reinstall the game:\\nHint.csv"), said.npos) << said;
+}
+
+namespace {
+
+/// A close-up whose scene file is missing from the installation.
+class LostView final : public PictureView<LostView> {
+public:
+    static constexpr auto LAYER_NAME = "LostView.csb";
+};
+
+}  // namespace
+
+using BrokenViewTest = GameTest;
+
+TEST_F(BrokenViewTest, AViewWhoseSceneFileIsBrokenDoesNotOpenAndIsNamed) {
+    start();
+    const std::string before = top();
+    GameScene::current()->addObjectLayer(LostView::create());
+    wait(1);
+    EXPECT_EQ(top(), before);
+    EXPECT_EQ(takeComplaints("LostView.csb"), 1);
+    EXPECT_NE(play("show FrameLayer:frame/english\n")
+                  .find("A game file is broken; reinstall the game:\\nLostView.csb"),
+              std::string::npos);
+    tap("FrameLayer:frame/Yes");
+    wait(1);
+    back();
+    EXPECT_EQ(top(), before) << "the classroom stays, and takes touches";
 }
