@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/resources/Texture.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -54,9 +54,19 @@ Renderer::Renderer(SDL_Renderer* renderer, Size canvas)
 
 bool Renderer::update() {
     stage().draw(next_);
+    // The pictures that come in are made side by side, before the damage asks for their sizes.
+    prepare(next_, whole_, [this](const Shape& shape) {
+        return std::ranges::find(shown_, shape.texture, &Shape::texture) == shown_.end();
+    });
+    if (const Scene* coming = stage().incoming()) {
+        coming_.clear();
+        coming->draw(coming_, {});
+        prepare(coming_, whole_);
+    }
     const Rect area = frame_ == 0 ? whole_ : damage();
     shown_.swap(next_);
     if (area.empty()) return false;
+    prepare(shown_, area);
 
     ++frame_;
     SDL_SetRenderTarget(renderer_, canvas_.get());
@@ -196,6 +206,16 @@ void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque) {
     crop(target.x, target.w, source.x, source.w, whole_.right());
     crop(target.y, target.h, source.y, source.h, whole_.top());
     if (!SDL_RectEmpty(&source)) SDL_RenderCopy(renderer_, texture, &source, &target);
+}
+
+void Renderer::prepare(std::span<const Shape> shapes, const Rect& area,
+                       const std::function<bool(const Shape&)>& isWanted) {
+    for (const Shape& shape : shapes) {
+        if (!shape.texture || uploaded_.contains(shape.texture)) continue;
+        if (!shape.bounds().intersected(area).empty() && (!isWanted || isWanted(shape))) {
+            textures().prepare(*shape.texture);
+        }
+    }
 }
 
 Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture) {

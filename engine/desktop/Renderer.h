@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -26,6 +27,10 @@ private:
         uint64_t lastDrawn = 0;
     };
 
+    /// Has the pictures of those shapes that lie in the area made ahead, all at once, unless they are
+    /// uploaded already.
+    void prepare(std::span<const Shape> shapes, const Rect& area,
+                 const std::function<bool(const Shape&)>& isWanted = {});
     Rect damage() const;
     void redraw(Rect area);
     void fill(const Shape& shape);
@@ -38,6 +43,8 @@ private:
     Rect whole_;
     SdlPtr<SDL_Texture> canvas_;
     DisplayList shown_, next_;
+    /// What the next scene will show, while a transition brings it in.
+    DisplayList coming_;
     uint64_t frame_ = 0;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
     std::optional<StrokeSheet> strokes_;

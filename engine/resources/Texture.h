@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Geometry.h"
@@ -12,16 +13,28 @@ namespace engine {
 /// node costs no memory and the renderer is free to forget what it has not drawn for a while.
 class Texture {
 public:
-    explicit Texture(std::function<Bitmap()> source) : source_(std::move(source)) {}
+    /// A source that may run on any thread lets the pixels be made ahead of time, on a loading thread.
+    explicit Texture(std::function<Bitmap()> source, bool runsAnywhere = false)
+        : source_(std::move(source)), runsAnywhere_(runsAnywhere) {}
 
     Size size();
     /// Hands the pixels over to the renderer.
     Bitmap take();
-    /// Pixels made ahead of time; ignored if the texture has been needed since.
-    void offer(Bitmap bitmap);
+    /// Sets the pixels up to be made ahead of time, and returns the work that makes them, for any thread.
+    /// Whichever thread wants them first makes them, and any other waits for it. Nothing, if they are
+    /// made already, or only the main thread may make them.
+    std::function<void()> makeAhead();
+    /// The pixels are made, or being made, and not handed over yet.
+    bool isPrepared() const { return making_ || ready_; }
 
 private:
+    struct Making;
+
+    Bitmap make();
+
     std::function<Bitmap()> source_;
+    bool runsAnywhere_;
+    std::shared_ptr<Making> making_;
     std::optional<Bitmap> ready_;
     std::optional<Size> size_;
 };

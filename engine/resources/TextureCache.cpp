@@ -1,15 +1,27 @@
 #include "engine/resources/TextureCache.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+
 #include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
+namespace {
+
+/// Besides the main thread, which makes whatever it needs at once and no loader has started on yet.
+constexpr unsigned MOST_LOADERS = 3;
+/// What counts as the pixels of a picture, rather than a small thing, for the allocator.
+constexpr int PICTURE_BYTES = 256 << 10;
+
+}  // namespace
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     const auto [entry, isNew] = textures_.try_emplace(name);
     if (!isNew) return entry->second;
     if (const auto path = files().require(name)) {
-        entry->second = std::make_shared<Texture>([path = *path] { return Bitmap::decode(path); });
+        entry->second = std::make_shared<Texture>([path = *path] { return Bitmap::decode(path); }, true);
     }
     return entry->second;
 }
@@ -17,16 +29,29 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 void TextureCache::preload(const std::string& name, Loaded loaded) {
     const auto texture = get(name);
     if (!texture) return;
-
-    const std::lock_guard lock(mutex_);
-    jobs_.push_back([texture, loaded, path = *files().find(name), &mainThread = stage()] {
-        mainThread.post([texture, loaded, bitmap = Bitmap::decode(path)]() mutable {
-            texture->offer(std::move(bitmap));
-            loaded(*texture);
-        });
+    load([texture, loaded, make = texture->makeAhead(), &mainThread = stage()] {
+        if (make) make();
+        mainThread.post([texture, loaded] { loaded(*texture); });
     });
+}
+
+void TextureCache::prepare(Texture& texture) {
+    if (auto make = texture.makeAhead()) load(std::move(make));
+}
+
+void TextureCache::load(std::function<void()> job) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
     wake_.notify_one();
-    if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    if (loaders_.empty()) {
+        // Pictures are made on these threads and freed on the main one. Left to itself, the allocator
+        // would keep their memory in each thread's own pool, and the process would only grow.
+        mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
+    }
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (loaders_.size() < std::clamp(cores, 2U, MOST_LOADERS + 1) - 1) {
+        loaders_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
 }
 
 void TextureCache::work(const std::stop_token& stop) {

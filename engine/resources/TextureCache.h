@@ -8,12 +8,13 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/resources/Texture.h"
 
 namespace engine {
 
-/// One texture for each image file.
+/// One texture for each image file, and the threads that decode them ahead of time.
 class TextureCache {
 public:
     using Loaded = std::function<void(Texture&)>;
@@ -22,16 +23,20 @@ public:
     std::shared_ptr<Texture> get(const std::string& name);
     /// Decodes the image on another thread, and then calls `loaded` on the main thread.
     void preload(const std::string& name, Loaded loaded);
+    /// Has the texture's pixels made on another thread, if they can be and are not made yet. Textures
+    /// prepared together are made side by side.
+    void prepare(Texture& texture);
     void remove(const std::string& name) { textures_.erase(name); }
 
 private:
+    void load(std::function<void()> job);
     void work(const std::stop_token& stop);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<std::function<void()>> jobs_;
-    std::jthread worker_;
+    std::vector<std::jthread> loaders_;
 };
 
 TextureCache& textures();

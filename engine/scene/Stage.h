@@ -34,6 +34,8 @@ public:
     /// The scene on screen.
     Scene* scene() const;
     bool isInTransition() const { return requested_ || transition_; }
+    /// The scene that a transition is bringing in, until it is on screen.
+    Scene* incoming() const { return scene() == current_ && transition_ ? transition_->next.get() : nullptr; }
 
     /// While the stage is not animating nothing is drawn, and while it is paused time stands still.
     bool isAnimating() const { return animating_; }

@@ -72,6 +72,27 @@ TEST_F(ResourcesTest, APreloadReportsOnTheMainThread) {
     EXPECT_EQ(reportedOn, std::this_thread::get_id());
 }
 
+TEST_F(ResourcesTest, APictureMadeAheadIsMadeOnceByWhicheverThreadComesFirst) {
+    for (const bool isLoaderFirst : {false, true}) {
+        int made = 0;
+        engine::Texture texture(
+            [&] {
+                ++made;
+                return engine::Bitmap{3, 2, std::vector<uint32_t>(6)};
+            },
+            true);
+        const auto make = texture.makeAhead();
+        ASSERT_TRUE(make);
+        EXPECT_FALSE(texture.makeAhead()) << "it is under way already";
+        if (isLoaderFirst) std::thread(make).join();
+        EXPECT_EQ(texture.take().width, 3);
+        make();
+        EXPECT_EQ(made, 1) << isLoaderFirst;
+        EXPECT_FALSE(texture.isPrepared()) << "the renderer has the pixels now";
+    }
+    EXPECT_FALSE(engine::Texture([] { return engine::Bitmap{}; }).makeAhead()) << "for the main thread alone";
+}
+
 TEST_F(ResourcesTest, SettingsLastAndDamagedOnesAreKeptBesideAndReadAsEmpty) {
     const auto settings = [] { return engine::Settings(engine::saves(), "s.json"); };
     settings().set("bgm", 70);

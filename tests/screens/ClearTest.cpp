@@ -4,6 +4,8 @@
 #include "Manager/ItemManager.h"
 #include "Manager/SceneManager.h"
 #include "data/Item.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/Stage.h"
 #include "platform/NativeLauncher.h"
 #include "screens/ClearScene.h"
 #include "tests/support/GameTest.h"
@@ -182,6 +184,21 @@ TEST_F(ClearTest, TheReviewButtonOpensTheStoreOnceAndLeavesTheStatisticsAlone) {
     EXPECT_EQ(top(), "TitleScene");
     EXPECT_EQ(SceneManager::getInstance()->currentScene, title) << "the title was built twice";
     EXPECT_EQ(statistics().getTime(), 3725);
+}
+
+TEST_F(ClearTest, ItsPicturesAreDecodedWhileTheFadeStillShowsThePlayScene) {
+    start();
+    SceneManager::getInstance()->sceneWithFade(SceneType::CLEAR);
+    wait(0.5);
+    player->shoot();
+    ASSERT_NE(engine::stage().scene()->children().front(), SceneManager::getInstance()->currentScene);
+
+    engine::DisplayList coming;
+    SceneManager::getInstance()->currentScene->draw(coming, {});
+    std::erase_if(coming, [](const engine::Shape& shape) { return !shape.texture; });
+    ASSERT_FALSE(coming.empty());
+    for (const engine::Shape& shape : coming)
+        EXPECT_TRUE(shape.texture->isPrepared()) << shape.rect.size.width;
 }
 
 TEST_F(ClearTest, TheReviewPanelCanTakeItsOtherWording) {

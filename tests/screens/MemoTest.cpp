@@ -1,15 +1,24 @@
 #include "Manager/MemoManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
+#include "constants/Constants.h"
 #include "engine/desktop/Window.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/SceneFormat.h"
+#include "engine/resources/TextureCache.h"
 #include "screens/MemoLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
 using engine::Key;
+
+void collectPictures(const engine::NodeRecord& record, std::vector<std::string>& pictures) {
+    if (!record.image.empty()) pictures.push_back(record.image);
+    for (const engine::NodeRecord& child : record.children) collectPictures(child, pictures);
+}
 using engine::keyboard;
 
 std::string repeated(const std::string& text, int times) {
@@ -83,6 +92,14 @@ TEST_F(Memo, SlidesInOnASwipeAndKeepsItsContentsForAsLongAsTheScene) {
     swipeIn();
     EXPECT_EQ(marks(), 0);
     EXPECT_EQ(note().text(), "");
+}
+
+TEST_F(Memo, ItsPicturesAreDecodedFromTheLaunchOnSoThatItOpensAtOnce) {
+    launch();
+    std::vector<std::string> pictures{Constants::ImageFileName::WHITE};  // behind the note as it is typed
+    collectPictures(*engine::decodeScene(*engine::files().load(Constants::MemoLayer::NAME)), pictures);
+    ASSERT_GT(pictures.size(), 10);
+    for (const std::string& name : pictures) EXPECT_TRUE(engine::textures().get(name)->isPrepared()) << name;
 }
 
 TEST_F(Memo, DrawsErasesAndTakesBackStrokeByStroke) {

@@ -27,6 +27,17 @@ struct WindowedGame {
     std::optional<engine::Window> window;
 };
 
+/// From the launch, taking notes as a player would: as soon as the tutorial has shown how, and once more
+/// halfway through.
+void playWithNotes(Moves& game) {
+    const auto steps = walkthrough::steps();
+    walkthrough::playFirst(game, 0);
+    game.takeNote("储物柜 1 22 444 5555");
+    for (const walkthrough::Step& step : steps.first(steps.size() / 2)) step.play(game);
+    game.takeNote("2334447777?");
+    for (const walkthrough::Step& step : steps.subspan(steps.size() / 2)) step.play(game);
+}
+
 void startNewGame(Moves& game) {
     game.chooseInMenu("retry");
     game.tap("FrameLayer:frame/Yes");
@@ -98,7 +109,7 @@ PlayFigures playTwice(const std::string& saveDirectory) {
         if (game.window->picturesShown() > shownBefore) drawnFrames.push_back(milliseconds);
     };
 
-    walkthrough::playFirst(game.moves, walkthrough::steps().size());
+    playWithNotes(game.moves);
     PlayFigures figures{};
     figures.frames = frames.size();
     figures.drawnFrames = drawnFrames.size();
@@ -111,7 +122,7 @@ PlayFigures playTwice(const std::string& saveDirectory) {
 
     isFirstRound = false;
     startNewGame(game.moves);
-    walkthrough::playFirst(game.moves, walkthrough::steps().size());
+    playWithNotes(game.moves);
     figures.memoryAfterSecondRound = residentMegabytes();
     figures.peakMemory = peakResidentMegabytes();
     return figures;

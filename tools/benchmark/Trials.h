@@ -26,5 +26,6 @@ struct PlayFigures {
     double peakMemory, memoryAfterFirstRound, memoryAfterSecondRound;
 };
 
-/// Plays both phases as fast as the frames come, and then a new game of both phases again.
+/// Plays both phases as fast as the frames come, writing on the memo on the way, and then a new game of
+/// both phases again.
 PlayFigures playTwice(const std::string& saveDirectory);

@@ -4,6 +4,8 @@
 
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "engine/core/Utf8.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "framework/GameScene.h"
 
@@ -156,6 +158,32 @@ void Moves::press(const std::string& buttons) {
     wait(0.25);
     waitForInput();
     wait(0.1);  // the door opens as the block ends
+}
+
+void Moves::takeNote(const std::string& note) {
+    const auto stroke = [this](std::initializer_list<Vec2> points) {
+        player->down(*points.begin());
+        for (const Vec2 point : points) {
+            player->frame();
+            player->move(point);
+        }
+        player->frame();
+        player->up();
+        wait(0.4);
+    };
+    waitForInput();
+    stroke({{630, 600}, {580, 600}, {500, 600}});
+    stroke({{100, 700}, {150, 720}, {200, 700}, {250, 680}, {300, 700}});
+    tap("MemoLayer:obj/label");
+    wait(0.3);
+    for (const char32_t letter : engine::utf8::decode(note)) {
+        engine::keyboard().type(engine::utf8::encode(std::u32string(1, letter)));
+        player->frame();
+    }
+    engine::keyboard().press(engine::Key::Enter);
+    wait(0.3);
+    tap("MemoLayer:obj/close");
+    waitForInput();
 }
 
 void Moves::chooseInMenu(const std::string& button) {

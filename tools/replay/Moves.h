@@ -50,6 +50,9 @@ public:
     /// Presses the open pad's buttons "1" to "9" in that order, and waits until input is back.
     void press(const std::string& buttons);
 
+    /// Swipes the memo in from the right edge, draws a line on it, writes the note under it and closes it.
+    void takeNote(const std::string& note);
+
     /// Opens the menu and taps one of its buttons.
     void chooseInMenu(const std::string& button);
 
