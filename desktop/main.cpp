@@ -17,7 +17,7 @@ int main() {
     DesktopActivity activity;
     engine::Speaker speaker;
     const engine::Engine running(
-        {engine::executableDirectory(), engine::dataDirectory("lastbell"), device, activity, speaker});
+        {engine::executableDirectory(), engine::dataDirectory("lastbell"), device, activity, speaker, true});
 
     GameApplication game;
     if (!game.launch()) return EXIT_FAILURE;

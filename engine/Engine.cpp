@@ -19,7 +19,7 @@ struct Engine::Services {
     explicit Services(const Setup& setup)
         : device(setup.device),
           host(setup.host),
-          saves(setup.writableDirectory),
+          saves(setup.writableDirectory, setup.savesInBackground),
           files(setup.resourceRoot, saves.path()),
           settings(saves, "settings.json"),
           audio(setup.sound) {}

@@ -19,6 +19,8 @@ public:
         Device& device;
         Host& host;
         SoundOutput& sound;
+        /// So that no frame waits for the disk; see `SaveFolder`.
+        bool savesInBackground = false;
     };
 
     explicit Engine(const Setup& setup);

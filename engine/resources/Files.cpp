@@ -152,7 +152,7 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes;
 }
 
-SaveFolder::SaveFolder(const std::string& directory) : path_(fs::path(directory) / "") {
+SaveFolder::SaveFolder(const std::string& directory, bool inBackground) : path_(fs::path(directory) / "") {
     std::error_code error;
     fs::create_directories(path_, error);
     folder_ = error ? -1 : open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -168,9 +168,18 @@ SaveFolder::SaveFolder(const std::string& directory) : path_(fs::path(directory)
     }
     finishCutOffChange();
     checkEveryFile();
+    if (inBackground && !refusal_) writer_ = std::thread([this] { writeInBackground(); });
 }
 
 SaveFolder::~SaveFolder() {
+    if (writer_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            isClosing_ = true;
+        }
+        changed_.notify_all();
+        writer_.join();
+    }
     if (folder_ >= 0) close(folder_);
 }
 
@@ -250,21 +259,78 @@ void SaveFolder::write(const std::string& name, std::string bytes) {
 void SaveFolder::together(const std::function<void()>& changes) {
     ++holdingBack_;
     changes();
+    if (--holdingBack_ > 0) return;
     // Only a save tries again what failed before, not every frame.
-    if (--holdingBack_ == 0 && std::exchange(hasHeldBack_, false)) flush();
+    if (std::exchange(hasHeldBack_, false)) flush();
+    // A failure in the background comes to light here, at the latest in the next frame.
+    tellOfFailure();
+}
+
+void SaveFolder::settle() {
+    if (!writer_.joinable()) return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !isDue_ && !isWriting_; });
 }
 
 void SaveFolder::flush() {
-    if (pending_.empty() || refusal_) return;
-    if (commit(pending_)) {
-        for (auto& [name, bytes] : pending_) onDisk_[name] = std::move(bytes);
-        pending_.clear();
-        isFailing_ = isFailureTold_ = false;
-        return;
+    if (refusal_) return;
+    if (!writer_.joinable()) {
+        if (!pending_.empty() && save(pending_)) {
+            for (auto& [name, bytes] : pending_) onDisk_[name] = std::move(bytes);
+            pending_.clear();
+        }
+        return tellOfFailure();
     }
-    log::warning("cannot save %s in %s: %s", namesOf(pending_).c_str(), path_.c_str(), std::strerror(errno));
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto& [name, bytes] : pending_) due_[name] = onDisk_[name] = std::move(bytes);
+        isDue_ = true;
+    }
+    pending_.clear();
+    changed_.notify_all();
+}
+
+bool SaveFolder::save(const Changes& due) {
+    if (commit(due)) {
+        isFailing_ = false;
+        return true;
+    }
+    log::warning("cannot save %s in %s: %s", namesOf(due).c_str(), path_.c_str(), std::strerror(errno));
     isFailing_ = true;
-    if (!isFailureTold_ && onFailure) isFailureTold_ = onFailure();
+    return false;
+}
+
+void SaveFolder::writeInBackground() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return isDue_ || isClosing_; });
+        if (!isDue_) return;
+        isDue_ = false;
+        const Changes batch = due_;
+        if (!batch.empty()) {
+            isWriting_ = true;
+            lock.unlock();
+            const bool isSaved = save(batch);
+            lock.lock();
+            isWriting_ = false;
+            // What came while it was written is still due; what failed waits for the next change.
+            if (isSaved) {
+                std::erase_if(due_, [&batch](const auto& file) {
+                    const auto written = batch.find(file.first);
+                    return written != batch.end() && written->second == file.second;
+                });
+            }
+        }
+        changed_.notify_all();
+    }
+}
+
+void SaveFolder::tellOfFailure() {
+    if (!isFailing_) {
+        isFailureTold_ = false;
+    } else if (!isFailureTold_ && onFailure) {
+        isFailureTold_ = onFailure();
+    }
 }
 
 bool SaveFolder::commit(const std::map<std::string, std::string>& changes) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -66,8 +70,10 @@ public:
     /// Far above the largest file that the game writes.
     static constexpr size_t LARGEST_FILE = 1 << 20;
 
-    /// Makes the folder if need be, holds it, and finishes or drops a change that a crash cut off.
-    explicit SaveFolder(const std::string& directory);
+    /// Makes the folder if need be, holds it, and finishes or drops a change that a crash cut off. With
+    /// `inBackground`, the changes are written in order by a thread of their own, so that no frame waits for
+    /// the disk; otherwise each is on the disk before `write` or `together` returns.
+    explicit SaveFolder(const std::string& directory, bool inBackground = false);
     SaveFolder(const SaveFolder&) = delete;
     ~SaveFolder();
 
@@ -88,16 +94,25 @@ public:
     /// Holds back the writes of `changes`, and then makes them as one.
     void together(const std::function<void()>& changes);
 
+    /// Waits until every change handed on so far is on the disk, or has failed.
+    void settle();
+
     /// Whether the last try to save failed.
     bool isFailing() const { return isFailing_; }
     /// Called when a save fails, until it returns that the player has been told; then not again until a
-    /// save has worked.
+    /// save has worked. It is called on the thread that writes and saves, never on the background one.
     std::function<bool()> onFailure;
 
 private:
+    using Changes = std::map<std::string, std::string>;
+
     void finishCutOffChange();
     void checkEveryFile();
     void flush();
+    /// Writes the change as one; false, and logged, if it failed.
+    bool save(const Changes& due);
+    void writeInBackground();
+    void tellOfFailure();
     bool commit(const std::map<std::string, std::string>& changes);
     bool apply(const std::map<std::string, std::string>& changes);
     bool writeDraft(const std::string& name, std::string_view bytes);
@@ -107,17 +122,29 @@ private:
     std::string path_;
     int folder_ = -1;
     std::optional<std::string> refusal_;
-    /// What each file is known to hold.
-    std::map<std::string, std::string> onDisk_;
-    /// What has yet to reach the disk.
-    std::map<std::string, std::string> pending_;
+    /// What each file holds, or will hold once the changes handed on are written.
+    Changes onDisk_;
+    /// What has yet to be handed on.
+    Changes pending_;
     int holdingBack_ = 0;
     /// Some write was held back since the outermost `together` began.
     bool hasHeldBack_ = false;
+    bool isFailureTold_ = false;
+    std::atomic<bool> isFailing_ = false;
+
+    // Shared with the background thread, under the mutex.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    /// Handed on, or failed and waiting for the next change to be tried again.
+    Changes due_;
+    bool isDue_ = false;
+    bool isWriting_ = false;
+    bool isClosing_ = false;
+
+    // The writing thread's own.
     /// A record of a change that was not finished lies in the folder.
     bool hasRecordLeft_ = false;
-    bool isFailing_ = false;
-    bool isFailureTold_ = false;
+    std::thread writer_;
 };
 
 SaveFolder& saves();

@@ -1,8 +1,13 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/desktop/Camera.h"
+#include "engine/resources/Files.h"
 #include "engine/resources/SceneFormat.h"
 #include "engine/resources/Settings.h"
 #include "engine/resources/TextureCache.h"
@@ -109,6 +114,47 @@ TEST_F(ResourcesTest, SettingsLastAndDamagedOnesAreKeptBesideAndReadAsEmpty) {
     EXPECT_EQ(read("save/s.json.damaged"), damaged[0]);
     EXPECT_EQ(read("save/s.json.damaged.2"), damaged[1]) << "an earlier copy is never overwritten";
     EXPECT_EQ(read("save/s.json.damaged.4"), damaged[3]);
+}
+
+TEST_F(ResourcesTest, ASaveFolderThatWritesInTheBackgroundKeepsOrderOneChangeAndItsFailures) {
+    std::optional<engine::SaveFolder> saves(std::in_place, pathOf("background"), true);
+    std::vector<std::thread::id> toldOn;
+    saves->onFailure = [&] {
+        toldOn.push_back(std::this_thread::get_id());
+        return true;
+    };
+    saves->together([&] {
+        saves->write("a", "1");
+        saves->write("b", "2");
+    });
+    for (const char* bytes : {"3", "4", "5"}) saves->write("a", bytes);
+    saves->settle();
+    EXPECT_EQ(read("background/a"), "5") << "the last write wins";
+    EXPECT_EQ(read("background/b"), "2");
+
+    // A disk that takes no file of more than a few bytes.
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{4, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    saves->together([&] {
+        saves->write("a", "a long change");
+        saves->write("b", "6");
+    });
+    saves->settle();
+    EXPECT_TRUE(saves->isFailing());
+    EXPECT_TRUE(toldOn.empty()) << "the background thread never tells";
+    saves->together([] {});
+    EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
+    EXPECT_EQ(read("background/a") + read("background/b"), "52") << "nothing of the change reached the disk";
+    EXPECT_GE(takeComplaints("cannot save a, b"), 1);
+
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    saves->write("c", "7");
+    saves.reset();  // which finishes what is due
+    EXPECT_EQ(read("background/a") + read("background/b") + read("background/c"), "a long change67")
+        << "the next save tries the failed change again";
 }
 
 TEST_F(ResourcesTest, TheSceneCompilerKeepsPictureAndTapAreaTogether) {

@@ -16,7 +16,7 @@ namespace {
 struct WindowedGame {
     explicit WindowedGame(const std::string& saveDirectory) {
         if (!engine::openDisplay()) throw std::runtime_error("the benchmark needs a display");
-        moves.player.emplace(saveDirectory, 1, &speaker);
+        moves.player.emplace(saveDirectory, 1, &speaker, true);
         window.emplace(moves.player->application(), speaker);
         if (!window->isOpen()) throw std::runtime_error("the benchmark needs a window");
         window->frame(0);

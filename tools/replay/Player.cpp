@@ -40,9 +40,11 @@ bool Player::Activity::call(const Method& method, const std::vector<Argument>& a
     return relay ? relay->call(method, arguments) : DesktopActivity::call(method, arguments);
 }
 
-Player::Player(const std::string& saveDirectory, uint32_t seed, engine::SoundOutput* speaker)
+Player::Player(const std::string& saveDirectory, uint32_t seed, engine::SoundOutput* speaker,
+               bool savesInBackground)
     : device(seed),
-      engine_({engine::executableDirectory(), saveDirectory, device, activity, speaker ? *speaker : sound}) {
+      engine_({engine::executableDirectory(), saveDirectory, device, activity, speaker ? *speaker : sound,
+               savesInBackground}) {
     static bool hasLaunched = false;
     if (std::exchange(hasLaunched, true))
         throw Error("a process can launch the game only once; run tests through ctest");

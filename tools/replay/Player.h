@@ -33,9 +33,10 @@ public:
 
     static constexpr float FRAME = 1.f / 60;
 
-    /// Launches the game, unless it refuses to start. Without a speaker, its sound goes to `sound`.
+    /// Launches the game, unless it refuses to start. Without a speaker, its sound goes to `sound`. Unless
+    /// it saves in the background, as the game that ships does, each save is on the disk at once.
     explicit Player(const std::string& saveDirectory, uint32_t seed = 1,
-                    engine::SoundOutput* speaker = nullptr);
+                    engine::SoundOutput* speaker = nullptr, bool savesInBackground = false);
 
     void frame(float seconds = FRAME);
     void wait(float seconds);

@@ -15,6 +15,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/Verbs.h"
+#include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
 #include "items/ItemListLayer.h"
 #include "tests/support/Flags.h"
@@ -148,7 +149,8 @@ int checkWhatWasLoaded(const std::string& folder, int stepsSaved) {
 /// Starts the game and checks what it finds, and then goes on saving if it is asked to.
 void play(const std::string& folder, Progress& progress, bool savesUntilKilled) {
     failOnComplaints();
-    const Player player(folder);
+    // As the game that ships, which writes in the background.
+    const Player player(folder, 1, nullptr, true);
     engine::stage().show(SceneManager::getInstance()->scene(SceneType::GAME));
     progress.stepsSaved = checkWhatWasLoaded(folder, progress.stepsSaved);
     if (!savesUntilKilled) return;
@@ -159,6 +161,8 @@ void play(const std::string& folder, Progress& progress, bool savesUntilKilled) 
     progress.hasLoaded = true;
     while (progress.stepsSaved < STEP_COUNT) {
         STEPS[progress.stepsSaved].take();
+        // One step at a time is under way, as a player's are.
+        engine::saves().settle();
         DataManager::getInstance()->saveHintCount(++progress.stepsSaved);
     }
     pause();
