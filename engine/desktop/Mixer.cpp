@@ -156,7 +156,7 @@ void Mixer::setSuspended(bool suspended) {
 
 void Mixer::reportDamaged(const std::string& path) {
     damaged_.insert(path);
-    log::error("The sound file %s is damaged", path.c_str());
+    log::error("The sound file %s is damaged: %s", path.c_str(), Mix_GetError());
 }
 
 void Mixer::holdOrResumeMusic() {

@@ -79,7 +79,8 @@ void measurePlay(Report& report) {
     report.note("  of those that change the picture", play.medianDrawnFrame, "ms");
     report.check("99 % of frames within", play.slowFrame, "ms", FRAME);
     report.note("  of those that change the picture", play.slowDrawnFrame, "ms");
-    report.note("slowest frame", play.slowestFrame, "ms");
+    // Two frames at 60 Hz: a hitch that a player would see.
+    report.check("slowest frame", play.slowestFrame, "ms", 2 * FRAME);
     report.check("most ever resident", play.peakMemory, "MB", 128);
     report.note("resident after the whole game", play.memoryAfterFirstRound, "MB");
     report.check("resident after a second round", play.memoryAfterSecondRound, "MB",
