@@ -261,8 +261,15 @@ TEST_F(FrontWallTest, TheBonusPhaseLocksBothDoorsAgain) {
     start(clearedGame() + Flags{used(SECOND_REMOTE)});
     visit(Wall::FRONT, {"tv"});
     EXPECT_TRUE(canSee("FrontLocker:front/bonus"));
+    constexpr auto LEAD = "FrontLocker:front/close2";
+    EXPECT_TRUE(canSee(LEAD));
     tapOn("1");
     press("211212");
+    EXPECT_TRUE(canSee("FrontLocker:front/image"));
+    EXPECT_FALSE(canSee(LEAD)) << "the lead goes in with the open door";
+    tapOn("1");
+    EXPECT_TRUE(canSee(LEAD));
+    tapOn("1");
     take("image");
     EXPECT_EQ(newFlags(), (Flags{BONUS_FRONT_LOCKER_1_SOLVED, BONUS_FRONT_LOCKER_1_UNLOCKED, got(BONE)}));
 

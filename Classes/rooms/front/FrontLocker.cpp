@@ -52,6 +52,20 @@ void FrontLocker::loadLayer() {
 
     child(BONUS)->setVisible(isCleared());  // the faces of the second pair of locks
     child(CLOSE)->setVisible(isUpForGrabs(ItemType::SOBA));
-    child(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));
+    showLead();
     child(PHONE)->setOpaque(isUsed(ItemType::PHONE));
+}
+
+void FrontLocker::open(int door) {
+    (door == 1 ? left : right).open();
+    showLead();
+}
+
+void FrontLocker::close(int door) {
+    (door == 1 ? left : right).close();
+    showLead();
+}
+
+void FrontLocker::showLead() {
+    child(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE) && !left.isOpen());
 }

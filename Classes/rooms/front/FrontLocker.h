@@ -12,8 +12,10 @@ public:
     void loadLayer() override;
 
 private:
-    void open(int door) { (door == 1 ? left : right).open(); }
-    void close(int door) { (door == 1 ? left : right).close(); }
+    void open(int door);
+    void close(int door);
+    /// The dog's lead is caught in the shut left door, as long as the bone lies behind it.
+    void showLead();
 
     Door left, right;
 };
