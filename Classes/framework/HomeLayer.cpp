@@ -129,6 +129,7 @@ void HomeLayer::matchCloseUps() {
     left(FISH)->setVisible(!isGot(ItemType::FISH));
 
     // The lock faces that turn with their pads.
+    FrontLocker::showFaces(pointWidgets[0]);
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());

@@ -72,4 +72,15 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("HomeLayer:left/input2"), "-21");
     visit(Wall::LEFT, {"board"});  // the locker stands beside the cabinet
     EXPECT_EQ(shown("SetSquareView:front/input2"), "-21");
+
+    backToClassroom();
+    visit(Wall::FRONT);
+    EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "---------");
+    visit(Wall::FRONT, {"tv", "2"});
+    ASSERT_EQ(top(), "FrontLockerInput3");
+    press("1 22 333 9");
+    back();
+    EXPECT_EQ(shown("FrontLocker:front/bonus/input2"), "123-----1");
+    back();
+    EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
 }

@@ -51,9 +51,15 @@ void FrontLocker::loadLayer() {
     (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { open(2); });
 
     child(BONUS)->setVisible(isCleared());  // the faces of the second pair of locks
+    showFaces(page());
     child(CLOSE)->setVisible(isUpForGrabs(ItemType::SOBA));
     showLead();
     child(PHONE)->setOpaque(isUsed(ItemType::PHONE));
+}
+
+void FrontLocker::showFaces(Node* picture) {
+    if (const Node* bonusFaces = picture->find(BONUS))
+        DialPad::showFace<FrontLockerInput3>(bonusFaces->find(numbered(INPUT, 2)), 9, 3);
 }
 
 void FrontLocker::open(int door) {
