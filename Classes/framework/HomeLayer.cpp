@@ -115,6 +115,7 @@ void HomeLayer::matchCloseUps() {
     front(PHONE)->setVisible(isUsed(ItemType::PHONE));
     front(INC)->setVisible(isUsed(ItemType::INK));
     front(BONUS)->setVisible(isCleared());
+    front(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));  // the dog's lead in the locker door
 
     right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));
     right(BONUS)->setVisible(isCleared() && !isComplete(ConditionType::BONUS_TALL_LOCKER_SOLVED));
