@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
 
 using enum ConditionType;
@@ -14,6 +15,14 @@ protected:
             pictures += visible.empty() ? "-" : visible;
         }
         return pictures;
+    }
+
+    /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
+    void setGreyLockersRightPad(const std::string& pad, const std::string& buttons) {
+        visit(Wall::FRONT, {"tv", "2"});
+        ASSERT_EQ(top(), pad);
+        press(buttons);
+        back();
     }
 };
 
@@ -51,6 +60,22 @@ TEST_F(ClassroomTest, AWallShowsTheDialsOfItsLocksAsTheyWereLeft) {
     EXPECT_FALSE(canSee("HomeLayer:left/input2")) << "the second door's lock shows nothing of its pad";
 }
 
+TEST_F(ClassroomTest, TheGreyLockersDigitsStandOnTheWallAsTheyWereLeft) {
+    start();
+    const auto digits = [this](const std::string& face) {
+        std::string written;
+        for (const auto& window : node(face).children())
+            written += dynamic_cast<const engine::Text&>(*window).text();
+        return written;
+    };
+    visit(Wall::FRONT);
+    EXPECT_EQ(digits("HomeLayer:front/input2"), "000000000");
+    setGreyLockersRightPad("FrontLockerInput2", "1 22 9");
+    EXPECT_EQ(digits("FrontLocker:front/input2"), "120000001");
+    back();
+    EXPECT_EQ(digits("HomeLayer:front/input2"), "120000001");
+}
+
 TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {
     start(clearedGame());
     const struct {
@@ -76,10 +101,7 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     backToClassroom();
     visit(Wall::FRONT);
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "---------");
-    visit(Wall::FRONT, {"tv", "2"});
-    ASSERT_EQ(top(), "FrontLockerInput3");
-    press("1 22 333 9");
-    back();
+    setGreyLockersRightPad("FrontLockerInput3", "1 22 333 9");
     EXPECT_EQ(shown("FrontLocker:front/bonus/input2"), "123-----1");
     back();
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");

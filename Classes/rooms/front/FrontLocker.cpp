@@ -58,6 +58,7 @@ void FrontLocker::loadLayer() {
 }
 
 void FrontLocker::showFaces(Node* picture) {
+    DigitPad::showFace<FrontLockerInput2>(picture->find(numbered(INPUT, 2)), 9);
     if (const Node* bonusFaces = picture->find(BONUS))
         DialPad::showFace<FrontLockerInput3>(bonusFaces->find(numbered(INPUT, 2)), 9, 3);
 }

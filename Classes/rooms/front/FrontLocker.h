@@ -10,7 +10,8 @@ public:
     static FrontLocker* create() { return engine::create<FrontLocker>(); }
     bool init();
     void loadLayer() override;
-    /// Shows the bonus phase's tile lock on any picture of the locker as its pad stands.
+    /// Shows the digit lock, and the bonus phase's tile lock, on any picture of the locker as their pads
+    /// stand.
     static void showFaces(Node* picture);
 
 private:
