@@ -21,6 +21,7 @@
 #include "rooms/right/PosterView.h"
 #include "rooms/right/Projector.h"
 #include "rooms/right/Screen.h"
+#include "rooms/right/ScreenInput.h"
 
 using namespace ObjectName;
 
@@ -131,6 +132,7 @@ void HomeLayer::matchCloseUps() {
 
     // The lock faces that turn with their pads.
     FrontLocker::showFaces(pointWidgets[0]);
+    DigitPad::showFace<ScreenInput>(right(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());

@@ -1,4 +1,3 @@
-#include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
 
 using enum ConditionType;
@@ -62,18 +61,12 @@ TEST_F(ClassroomTest, AWallShowsTheDialsOfItsLocksAsTheyWereLeft) {
 
 TEST_F(ClassroomTest, TheGreyLockersDigitsStandOnTheWallAsTheyWereLeft) {
     start();
-    const auto digits = [this](const std::string& face) {
-        std::string written;
-        for (const auto& window : node(face).children())
-            written += dynamic_cast<const engine::Text&>(*window).text();
-        return written;
-    };
     visit(Wall::FRONT);
-    EXPECT_EQ(digits("HomeLayer:front/input2"), "000000000");
+    EXPECT_EQ(digitsOn("HomeLayer:front/input2"), "000000000");
     setGreyLockersRightPad("FrontLockerInput2", "1 22 9");
-    EXPECT_EQ(digits("FrontLocker:front/input2"), "120000001");
+    EXPECT_EQ(digitsOn("FrontLocker:front/input2"), "120000001");
     back();
-    EXPECT_EQ(digits("HomeLayer:front/input2"), "120000001");
+    EXPECT_EQ(digitsOn("HomeLayer:front/input2"), "120000001");
 }
 
 TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {

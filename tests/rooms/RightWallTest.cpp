@@ -190,6 +190,17 @@ TEST_F(RightWall, TheThrownLeverStaysDownUntilTheScreenIsUp) {
     EXPECT_EQ(top(), "Screen");
 }
 
+TEST_F(RightWall, TheDoorsLockFaceShowsItsDigitsAsTheyWereLeft) {
+    startAt(RAISED, {"door"});
+    EXPECT_EQ(digitsOn("Screen:front/input"), "11111111");
+    tapOn("input");
+    press("1 22 8");
+    back();
+    EXPECT_EQ(digitsOn("Screen:front/input"), "23111112");
+    back();
+    EXPECT_EQ(digitsOn("HomeLayer:right/input"), "23111112");
+}
+
 TEST_F(RightWall, TheDoorLetsThePlayerOutOnceItHasOpened) {
     startAt(RAISED, {"door", "input"});
     dial("97382957", '1');
