@@ -59,14 +59,27 @@ TEST_F(ClassroomTest, AWallShowsTheDialsOfItsLocksAsTheyWereLeft) {
     EXPECT_FALSE(canSee("HomeLayer:left/input2")) << "the second door's lock shows nothing of its pad";
 }
 
-TEST_F(ClassroomTest, TheGreyLockersDigitsStandOnTheWallAsTheyWereLeft) {
+TEST_F(ClassroomTest, AWallWritesTheDigitsOfItsLocksAsTheyWereLeft) {
     start();
-    visit(Wall::FRONT);
-    EXPECT_EQ(digitsOn("HomeLayer:front/input2"), "000000000");
-    setGreyLockersRightPad("FrontLockerInput2", "1 22 9");
-    EXPECT_EQ(digitsOn("FrontLocker:front/input2"), "120000001");
-    back();
-    EXPECT_EQ(digitsOn("HomeLayer:front/input2"), "120000001");
+    const struct {
+        Wall wall;
+        const char *furniture, *lock, *face, *closeUp, *presses, *untouched, *leftAs;
+    } faces[] = {
+        {Wall::FRONT, "tv", "2", "HomeLayer:front/input2", "FrontLocker:front/input2", "1 22 9", "000000000",
+         "120000001"},
+        {Wall::LEFT, "board", "1", "HomeLayer:left/time", "SetSquareView:front/time", "1 22 3", "000", "121"},
+    };
+    for (const auto& each : faces) {
+        SCOPED_TRACE(each.face);
+        visit(each.wall);
+        EXPECT_EQ(digitsOn(each.face), each.untouched);
+        visit(each.wall, {each.furniture, each.lock});
+        press(each.presses);
+        back();
+        EXPECT_EQ(digitsOn(each.closeUp), each.leftAs);
+        back();
+        EXPECT_EQ(digitsOn(each.face), each.leftAs);
+    }
 }
 
 TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {
