@@ -16,6 +16,7 @@
 #include "rooms/left/Giraffe.h"
 #include "rooms/left/SetSquareView.h"
 #include "rooms/left/SetSquareViewInput3.h"
+#include "rooms/right/DustClothInput.h"
 #include "rooms/right/HatChair.h"
 #include "rooms/right/Lever.h"
 #include "rooms/right/PosterView.h"
@@ -133,6 +134,7 @@ void HomeLayer::matchCloseUps() {
     // The lock faces that turn with their pads.
     FrontLocker::showFaces(pointWidgets[0]);
     DigitPad::showFace<ScreenInput>(right(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<DustClothInput>(right(CLOSE), DustClothInput::DEFAULT_PASSWORDS.size());
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());

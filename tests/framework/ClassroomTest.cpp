@@ -68,6 +68,8 @@ TEST_F(ClassroomTest, AWallWritesTheDigitsOfItsLocksAsTheyWereLeft) {
         {Wall::FRONT, "tv", "2", "HomeLayer:front/input2", "FrontLocker:front/input2", "1 22 9", "000000000",
          "120000001"},
         {Wall::LEFT, "board", "1", "HomeLayer:left/time", "SetSquareView:front/time", "1 22 3", "000", "121"},
+        {Wall::RIGHT, "locker", "input", "HomeLayer:right/close", "PosterView:front/input", "1 22 5", "11111",
+         "23112"},
     };
     for (const auto& each : faces) {
         SCOPED_TRACE(each.face);

@@ -101,10 +101,16 @@ TEST_F(RightWall, AfterTheClearTheLockCoversTheWholeDoorAgain) {
 TEST_F(RightWall, TheScrewdriverShowsThroughTheDrawerUntilItIsTaken) {
     startAt({}, {"locker", "drawer"});
     EXPECT_TRUE(canSee("PcView:front/close"));
+    EXPECT_EQ(digitsOn("PcView:front/input"), "0000");
     tapOn("driver");
     ASSERT_EQ(top(), "PcRightInput");
-    dial("7386", '0');
+    press("1 22");
+    back();
+    EXPECT_EQ(digitsOn("PcView:front/input"), "1200") << "the lock face shows the digits as they were left";
+    tapOn("driver");
+    dial("6186", '0');
     EXPECT_EQ(newFlags(), (Flags{PC_DRAWER_SOLVED, PC_DRAWER_UNLOCKED}));
+    EXPECT_EQ(digitsOn("PcView:front/open/input"), "7386");
     EXPECT_FALSE(canSee("PcView:front/close"));
     take("driver");
     EXPECT_EQ(newFlags(), Flags{got(SCREWDRIVER)});

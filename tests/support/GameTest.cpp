@@ -31,8 +31,9 @@ bool GameTest::canSee(const std::string& target) const {
 
 std::string GameTest::digitsOn(const std::string& target) const {
     std::string digits;
-    for (const auto& child : node(target).children())
-        digits += dynamic_cast<const engine::Text&>(*child).text();
+    for (const auto& child : node(target).children()) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(child.get())) digits += text->text();
+    }
     return digits;
 }
 
