@@ -16,11 +16,13 @@
 #include "rooms/left/Giraffe.h"
 #include "rooms/left/SetSquareView.h"
 #include "rooms/left/SetSquareViewInput3.h"
+#include "rooms/right/DustClothInput.h"
 #include "rooms/right/HatChair.h"
 #include "rooms/right/Lever.h"
 #include "rooms/right/PosterView.h"
 #include "rooms/right/Projector.h"
 #include "rooms/right/Screen.h"
+#include "rooms/right/ScreenInput.h"
 
 using namespace ObjectName;
 
@@ -115,6 +117,7 @@ void HomeLayer::matchCloseUps() {
     front(PHONE)->setVisible(isUsed(ItemType::PHONE));
     front(INC)->setVisible(isUsed(ItemType::INK));
     front(BONUS)->setVisible(isCleared());
+    front(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));  // the dog's lead in the locker door
 
     right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));
     right(BONUS)->setVisible(isCleared() && !isComplete(ConditionType::BONUS_TALL_LOCKER_SOLVED));
@@ -129,6 +132,9 @@ void HomeLayer::matchCloseUps() {
     left(FISH)->setVisible(!isGot(ItemType::FISH));
 
     // The lock faces that turn with their pads.
+    FrontLocker::showFaces(pointWidgets[0]);
+    DigitPad::showFace<ScreenInput>(right(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<DustClothInput>(right(CLOSE), DustClothInput::DEFAULT_PASSWORDS.size());
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());

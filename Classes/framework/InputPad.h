@@ -119,6 +119,16 @@ class DigitPad : public CyclingPad<int> {
 public:
     using Digits = std::vector<int>;
 
+    /// Writes in a lock face's small windows "1" to `digits` how its pad stands, or its answer once it is
+    /// solved. A picture that leaves the face out passes null.
+    template <class Pad>
+    static void showFace(Node* face, int digits) {
+        if (!face) return;
+        const Digits& shown = isComplete(Pad::CONDITION) ? Pad::CORRECT_PASSWORDS : Pad::currentPasswords;
+        for (int i = 0; i < digits; ++i)
+            face->child<Text>(numbered(i + 1))->setText(std::to_string(shown[i]));
+    }
+
 protected:
     template <class Pad>
     bool initDigits(Cycle digits) {

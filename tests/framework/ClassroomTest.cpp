@@ -15,6 +15,14 @@ protected:
         }
         return pictures;
     }
+
+    /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
+    void setGreyLockersRightPad(const std::string& pad, const std::string& buttons) {
+        visit(Wall::FRONT, {"tv", "2"});
+        ASSERT_EQ(top(), pad);
+        press(buttons);
+        back();
+    }
 };
 
 TEST_F(ClassroomTest, AWallShowsTheDialsOfItsLocksAsTheyWereLeft) {
@@ -51,6 +59,31 @@ TEST_F(ClassroomTest, AWallShowsTheDialsOfItsLocksAsTheyWereLeft) {
     EXPECT_FALSE(canSee("HomeLayer:left/input2")) << "the second door's lock shows nothing of its pad";
 }
 
+TEST_F(ClassroomTest, AWallWritesTheDigitsOfItsLocksAsTheyWereLeft) {
+    start();
+    const struct {
+        Wall wall;
+        const char *furniture, *lock, *face, *closeUp, *presses, *untouched, *leftAs;
+    } faces[] = {
+        {Wall::FRONT, "tv", "2", "HomeLayer:front/input2", "FrontLocker:front/input2", "1 22 9", "000000000",
+         "120000001"},
+        {Wall::LEFT, "board", "1", "HomeLayer:left/time", "SetSquareView:front/time", "1 22 3", "000", "121"},
+        {Wall::RIGHT, "locker", "input", "HomeLayer:right/close", "PosterView:front/input", "1 22 5", "11111",
+         "23112"},
+    };
+    for (const auto& each : faces) {
+        SCOPED_TRACE(each.face);
+        visit(each.wall);
+        EXPECT_EQ(digitsOn(each.face), each.untouched);
+        visit(each.wall, {each.furniture, each.lock});
+        press(each.presses);
+        back();
+        EXPECT_EQ(digitsOn(each.closeUp), each.leftAs);
+        back();
+        EXPECT_EQ(digitsOn(each.face), each.leftAs);
+    }
+}
+
 TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {
     start(clearedGame());
     const struct {
@@ -72,4 +105,12 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("HomeLayer:left/input2"), "-21");
     visit(Wall::LEFT, {"board"});  // the locker stands beside the cabinet
     EXPECT_EQ(shown("SetSquareView:front/input2"), "-21");
+
+    backToClassroom();
+    visit(Wall::FRONT);
+    EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "---------");
+    setGreyLockersRightPad("FrontLockerInput3", "1 22 333 9");
+    EXPECT_EQ(shown("FrontLocker:front/bonus/input2"), "123-----1");
+    back();
+    EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
 }

@@ -259,10 +259,18 @@ TEST_F(FrontWallTest, TheLockerGivesTheSobaAndKeepsTheBoneForLater) {
 
 TEST_F(FrontWallTest, TheBonusPhaseLocksBothDoorsAgain) {
     start(clearedGame() + Flags{used(SECOND_REMOTE)});
+    EXPECT_TRUE(canSee("HomeLayer:front/close2")) << "the wall shows the dog's lead too";
     visit(Wall::FRONT, {"tv"});
     EXPECT_TRUE(canSee("FrontLocker:front/bonus"));
+    constexpr auto LEAD = "FrontLocker:front/close2";
+    EXPECT_TRUE(canSee(LEAD));
     tapOn("1");
     press("211212");
+    EXPECT_TRUE(canSee("FrontLocker:front/image"));
+    EXPECT_FALSE(canSee(LEAD)) << "the lead goes in with the open door";
+    tapOn("1");
+    EXPECT_TRUE(canSee(LEAD));
+    tapOn("1");
     take("image");
     EXPECT_EQ(newFlags(), (Flags{BONUS_FRONT_LOCKER_1_SOLVED, BONUS_FRONT_LOCKER_1_UNLOCKED, got(BONE)}));
 
@@ -272,6 +280,8 @@ TEST_F(FrontWallTest, TheBonusPhaseLocksBothDoorsAgain) {
     wait(0.5);
     EXPECT_EQ(newFlags(),
               (Flags{BONUS_FRONT_LOCKER_2_SOLVED, BONUS_FRONT_LOCKER_2_UNLOCKED, got(CAT), used(CAT)}));
+    back();
+    EXPECT_FALSE(canSee("HomeLayer:front/close2")) << "the lead went with the bone";
 }
 
 TEST_F(FrontWallTest, BothTelevisionsShowTheBoutThatOpensTheBonusLocker) {

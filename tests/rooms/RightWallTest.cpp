@@ -101,10 +101,16 @@ TEST_F(RightWall, AfterTheClearTheLockCoversTheWholeDoorAgain) {
 TEST_F(RightWall, TheScrewdriverShowsThroughTheDrawerUntilItIsTaken) {
     startAt({}, {"locker", "drawer"});
     EXPECT_TRUE(canSee("PcView:front/close"));
+    EXPECT_EQ(digitsOn("PcView:front/input"), "0000");
     tapOn("driver");
     ASSERT_EQ(top(), "PcRightInput");
-    dial("7386", '0');
+    press("1 22");
+    back();
+    EXPECT_EQ(digitsOn("PcView:front/input"), "1200") << "the lock face shows the digits as they were left";
+    tapOn("driver");
+    dial("6186", '0');
     EXPECT_EQ(newFlags(), (Flags{PC_DRAWER_SOLVED, PC_DRAWER_UNLOCKED}));
+    EXPECT_EQ(digitsOn("PcView:front/open/input"), "7386");
     EXPECT_FALSE(canSee("PcView:front/close"));
     take("driver");
     EXPECT_EQ(newFlags(), Flags{got(SCREWDRIVER)});
@@ -188,6 +194,17 @@ TEST_F(RightWall, TheThrownLeverStaysDownUntilTheScreenIsUp) {
         EXPECT_TRUE(canSee("Lever:front/down") || canSee("Lever:front/lever2"));
     }
     EXPECT_EQ(top(), "Screen");
+}
+
+TEST_F(RightWall, TheDoorsLockFaceShowsItsDigitsAsTheyWereLeft) {
+    startAt(RAISED, {"door"});
+    EXPECT_EQ(digitsOn("Screen:front/input"), "11111111");
+    tapOn("input");
+    press("1 22 8");
+    back();
+    EXPECT_EQ(digitsOn("Screen:front/input"), "23111112");
+    back();
+    EXPECT_EQ(digitsOn("HomeLayer:right/input"), "23111112");
 }
 
 TEST_F(RightWall, TheDoorLetsThePlayerOutOnceItHasOpened) {

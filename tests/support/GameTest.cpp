@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/Text.h"
 #include "tools/replay/Script.h"
 
 void GameTest::start(const Flags& flags, uint32_t seed) {
@@ -26,6 +27,14 @@ bool GameTest::canSee(const std::string& target) const {
         if (!each->isVisible() || (each->isTransparent() && !isLayer)) return false;
     }
     return true;
+}
+
+std::string GameTest::digitsOn(const std::string& target) const {
+    std::string digits;
+    for (const auto& child : node(target).children()) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(child.get())) digits += text->text();
+    }
+    return digits;
 }
 
 bool GameTest::heard(const std::string& file) {

@@ -19,6 +19,8 @@ protected:
     engine::Node& node(const std::string& target) const { return player->node(target); }
     /// Whether the node and all its parents are visible, and none of them is transparent.
     bool canSee(const std::string& target) const;
+    /// The texts of the node's children one after the other, such as the digits of a lock face.
+    std::string digitsOn(const std::string& target) const;
     /// Whether the effect has been played since the last time that this was asked.
     bool heard(const std::string& file);
     /// The flags that have reached the disk since `start` or the last call.

@@ -51,7 +51,28 @@ void FrontLocker::loadLayer() {
     (isCleared() ? RIGHT_BONUS_LOCK : RIGHT_LOCK).releaseOnceSolved(*this, [this] { open(2); });
 
     child(BONUS)->setVisible(isCleared());  // the faces of the second pair of locks
+    showFaces(page());
     child(CLOSE)->setVisible(isUpForGrabs(ItemType::SOBA));
-    child(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));
+    showLead();
     child(PHONE)->setOpaque(isUsed(ItemType::PHONE));
+}
+
+void FrontLocker::showFaces(Node* picture) {
+    DigitPad::showFace<FrontLockerInput2>(picture->find(numbered(INPUT, 2)), 9);
+    if (const Node* bonusFaces = picture->find(BONUS))
+        DialPad::showFace<FrontLockerInput3>(bonusFaces->find(numbered(INPUT, 2)), 9, 3);
+}
+
+void FrontLocker::open(int door) {
+    (door == 1 ? left : right).open();
+    showLead();
+}
+
+void FrontLocker::close(int door) {
+    (door == 1 ? left : right).close();
+    showLead();
+}
+
+void FrontLocker::showLead() {
+    child(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE) && !left.isOpen());
 }

@@ -10,10 +10,15 @@ public:
     static FrontLocker* create() { return engine::create<FrontLocker>(); }
     bool init();
     void loadLayer() override;
+    /// Shows the digit lock, and the bonus phase's tile lock, on any picture of the locker as their pads
+    /// stand.
+    static void showFaces(Node* picture);
 
 private:
-    void open(int door) { (door == 1 ? left : right).open(); }
-    void close(int door) { (door == 1 ? left : right).close(); }
+    void open(int door);
+    void close(int door);
+    /// The dog's lead is caught in the shut left door, as long as the bone lies behind it.
+    void showLead();
 
     Door left, right;
 };

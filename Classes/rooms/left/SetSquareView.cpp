@@ -11,6 +11,8 @@ using namespace ObjectName;
 
 namespace {
 
+/// The top lock's face, which writes the time that its pad stands at.
+constexpr auto TIME_FACE = "time";
 constexpr ItemType CONTENTS[] = {ItemType::REMOTE, ItemType::DIRTY_ERASER, ItemType::BROKEN_PENCIL};
 constexpr Lock LOCKS[] = {
     {ConditionType::CABINET_1_SOLVED, ConditionType::CABINET_1_UNLOCKED},
@@ -41,6 +43,7 @@ bool SetSquareView::init() {
 }
 
 void SetSquareView::showFaces(Node* picture) {
+    DigitPad::showFace<SetSquareViewInput1>(picture->find(TIME_FACE), 3);
     DialPad::showFace<SetSquareViewInput2>(picture->find(INPUT), 5, 4);
 }
 

@@ -25,6 +25,8 @@ bool PcView::init() {
 }
 
 void PcView::loadLayer() {
+    for (Node* drawerPicture : {static_cast<Node*>(page()), static_cast<Node*>(drawer.picture())})
+        DigitPad::showFace<PcRightInput>(drawerPicture->find(INPUT), PcRightInput::DEFAULT_PASSWORDS.size());
     child(CLOSE)->setVisible(!isGot(ItemType::SCREWDRIVER) && !drawer.isOpen());
     LOCK.releaseOnceSolved(*this, [this] { open(); });
 }

@@ -36,5 +36,6 @@ void PosterView::loadLayer() {
     door.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!lock.isSolved());
     child(INPUT)->child(BONUS)->setVisible(isCleared());
+    DigitPad::showFace<DustClothInput>(child(INPUT), DustClothInput::DEFAULT_PASSWORDS.size());
     child(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));
 }
