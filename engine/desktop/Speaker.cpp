@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/desktop/Mixer.h"
+#include "engine/resources/SdlThreads.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ void Speaker::setSuspended(bool suspended) {
 
 void Speaker::ask(Request request) {
     if (!thread_.joinable()) {
+        readySdlForThreads();
         thread_ = std::jthread([this](std::stop_token stop) {
             serve(stop);
             SDL_TLSCleanup();  // SDL does this only for threads of its own

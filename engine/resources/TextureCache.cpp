@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/resources/Files.h"
+#include "engine/resources/SdlThreads.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void TextureCache::load(std::function<void()> job) {
         // Pictures are made on these threads and freed on the main one. Left to itself, the allocator
         // would keep their memory in each thread's own pool, and the process would only grow.
         mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
+        readySdlForThreads();
     }
     const unsigned cores = std::thread::hardware_concurrency();
     if (loaders_.size() < std::clamp(cores, 2U, MOST_LOADERS + 1) - 1) {

@@ -1,4 +1,7 @@
+#include <SDL.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -7,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/desktop/Camera.h"
+#include "engine/desktop/Speaker.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/SceneFormat.h"
 #include "engine/resources/Settings.h"
@@ -96,6 +100,41 @@ TEST_F(ResourcesTest, APictureMadeAheadIsMadeOnceByWhicheverThreadComesFirst) {
         EXPECT_FALSE(texture.isPrepared()) << "the renderer has the pixels now";
     }
     EXPECT_FALSE(engine::Texture([] { return engine::Bitmap{}; }).makeAhead()) << "for the main thread alone";
+}
+
+TEST_F(ResourcesTest, ThreadsThatStartOnSdlTogetherLeaveItAbleToConvertSound) {
+    // SDL learns what the processor can do on first use, so each try is a process that has not used it yet
+    // (which holds as long as this one does not).
+    constexpr int TRIES = 100;
+    const std::vector<std::string> pictures = {"GameScene/Images/white.jpg", "Items/Images/rabbit.jpg",
+                                               "ObjectLayers/View4/Images/Giraffe-front.2.png",
+                                               "ObjectLayers/View4/Images/ChairFoot1-front.png"};
+    for (const std::string& picture : pictures) {
+        std::filesystem::create_directories(std::filesystem::path(pathOf(picture)).parent_path());
+        std::filesystem::copy_file(engine::executableDirectory() + "/res/" + picture, pathOf(picture));
+    }
+    for (int attempt = 1; attempt <= TRIES; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                engine::Speaker speaker;
+                speaker.preload("");
+                size_t loaded = 0;
+                for (const std::string& picture : pictures) {
+                    engine::textures().preload(picture, [&](engine::Texture&) { ++loaded; });
+                }
+                while (loaded < pictures.size()) frames(1);
+            }
+            // As the speaker does for an effect with one channel.
+            SDL_AudioCVT mono;
+            std::_Exit(SDL_BuildAudioCVT(&mono, AUDIO_S16SYS, 1, 44100, AUDIO_S16SYS, 2, 44100) < 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "on try " << attempt << " of " << TRIES << ", wait status " << status;
+    }
 }
 
 TEST_F(ResourcesTest, SettingsLastAndDamagedOnesAreKeptBesideAndReadAsEmpty) {
