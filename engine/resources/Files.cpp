@@ -36,6 +36,8 @@ constexpr auto DRAFT = ".new";
 /// Written before a change of several files, and removed once they are all in place.
 constexpr auto RECORD = "unfinished-save";
 constexpr std::string_view RECORD_END = "end\n";
+/// Of one file: past them, a damaged one is no longer kept.
+constexpr int MOST_DAMAGED_COPIES = 999;
 
 /// A file that may be ours: a plain one of a sensible size. A pipe or a device is never waited for.
 SavedFile readSaved(const std::string& path) {
@@ -229,7 +231,7 @@ SavedFile SaveFolder::read(const std::string& name) {
 std::optional<std::string> SaveFolder::keepDamaged(const std::string& name) {
     if (refusal_) return std::nullopt;
     const std::string damaged = path_ + name;
-    for (int number = 1; number < 1000; ++number) {
+    for (int number = 1; number <= MOST_DAMAGED_COPIES; ++number) {
         const std::string copy = name + ".damaged" + (number > 1 ? "." + std::to_string(number) : "");
         // A link keeps the old bytes with no moment at which they are nowhere. A folder cannot be linked.
         const bool isKept = link(damaged.c_str(), (path_ + copy).c_str()) == 0 ||
