@@ -102,8 +102,11 @@ bool CsvData::isWholeVersionOf(const CsvData& resource, const Row& flagKeys) con
         const bool isInPlace = i < resource.rows.size()
                                    ? row[0] == resource.rows[i][0]
                                    : Vesk::Common::stoi(row[0]) > Vesk::Common::stoi(rows[i - 1][0]);
-        const auto isBlank = [&](const std::string& key) { return cellOf(row, indexOf(keys, key)).empty(); };
-        if (!isInPlace || row.size() < keys.size() || std::ranges::any_of(flagKeys, isBlank)) return false;
+        const auto isNoFlag = [&](const std::string& key) {
+            const std::string flag = cellOf(row, indexOf(keys, key));
+            return flag != "0" && flag != "1";
+        };
+        if (!isInPlace || row.size() < keys.size() || std::ranges::any_of(flagKeys, isNoFlag)) return false;
     }
     return rows.size() >= resource.rows.size();
 }

@@ -28,11 +28,16 @@ bool refuseToStart(const std::string& why) {
 }
 
 /// Whether it could be shown: before the first scene there is nowhere to.
+bool warn(const std::string& text, const std::string& english) {
+    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, text, english,
+                                             FrameLayer::fileName::WARNING);
+    return frame && frame->parent();
+}
+
 bool tellOfFailedSave() {
     namespace Message = MessageConstants::FrameLayer;
-    auto* frame = FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::SAVE_FAILED,
-                                             Message::English::SAVE_FAILED, FrameLayer::fileName::WARNING);
-    return frame && frame->parent();
+    return engine::saves().isLost() ? warn(Message::SAVES_LOST, Message::English::SAVES_LOST)
+                                    : warn(Message::SAVE_FAILED, Message::English::SAVE_FAILED);
 }
 
 /// Those that could not be shown yet, for want of a scene.
@@ -40,10 +45,8 @@ std::vector<std::string> untoldBrokenFiles;
 
 void tellOfBrokenFile(const std::string& name) {
     namespace Message = MessageConstants::FrameLayer;
-    auto* frame =
-        FrameLayer::createWithText(FrameLayer::FrameType::ONE_BUTTON, Message::BROKEN_FILE + name,
-                                   Message::English::BROKEN_FILE + name, FrameLayer::fileName::WARNING);
-    if (!frame || !frame->parent()) untoldBrokenFiles.push_back(name);
+    if (!warn(Message::BROKEN_FILE + name, Message::English::BROKEN_FILE + name))
+        untoldBrokenFiles.push_back(name);
 }
 
 std::string brokenFiles() {
@@ -75,6 +78,9 @@ bool GameApplication::launch() {
     if (!title) return refuseToStart("the title cannot be shown: a game file is broken: " + brokenFiles());
     engine::stage().show(title);
     for (const std::string& name : std::exchange(untoldBrokenFiles, {})) tellOfBrokenFile(name);
+    // Said once, and played on: only a second copy of the game would be harmed.
+    namespace Message = MessageConstants::FrameLayer;
+    if (engine::saves().unguarded()) warn(Message::SAVES_UNGUARDED, Message::English::SAVES_UNGUARDED);
     return true;
 }
 

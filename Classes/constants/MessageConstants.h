@@ -9,6 +9,8 @@ inline constexpr auto HINT_MENU = "";
 inline constexpr auto GINGER = "找到小动物们吧！\n\n返回标题画面开始游戏！";
 inline constexpr auto ITEM_MAX = "道具满啦。";
 inline constexpr auto SAVE_FAILED = "进度无法保存！\n\n请检查存档文件夹。";
+inline constexpr auto SAVES_LOST = "另一个游戏正在使用存档文件夹，\n\n这里的进度不再保存。";
+inline constexpr auto SAVES_UNGUARDED = "存档文件夹无法锁定。\n\n请勿同时运行两个游戏。";
 /// Followed by the file's name.
 inline constexpr auto BROKEN_FILE = "游戏文件已损坏，请重新安装：\n\n";
 inline constexpr auto EN_HINT_MOVIE = "是否观看广告获取提示?";
@@ -32,6 +34,8 @@ inline constexpr auto HINT_MENU = "";
 inline constexpr auto GINGER = "Find the little animals!\nGo back to the title to start!";
 inline constexpr auto ITEM_MAX = "The item bar is full.";
 inline constexpr auto SAVE_FAILED = "Your progress cannot be saved.\nCheck the save folder.";
+inline constexpr auto SAVES_LOST = "Another game now uses the save\nfolder; this one saves no more.";
+inline constexpr auto SAVES_UNGUARDED = "The save folder cannot be locked.\nDo not run the game twice.";
 /// Followed by the file's name.
 inline constexpr auto BROKEN_FILE = "A game file is broken; reinstall the game:\n";
 }  // namespace MessageConstants::FrameLayer::English

@@ -14,7 +14,7 @@ class Settings {
 public:
     using Values = std::map<std::string, int>;
 
-    /// A missing file reads as empty. So does a damaged one, which is kept beside.
+    /// A missing file reads as empty. A damaged one is kept beside, and what of it was whole is read.
     Settings(SaveFolder& folder, std::string name);
 
     /// 0 for a key that has no value.
@@ -25,6 +25,9 @@ public:
     void set(const Values& changes);
 
     static std::optional<Values> parse(std::string_view text);
+    /// Of a damaged file, the values that were read whole: each a number followed by the next key or the
+    /// end, as in a file that was cut off after it.
+    static Values intactOf(std::string_view text);
 
 private:
     void save();

@@ -11,6 +11,7 @@
 #include "tests/support/EngineTest.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using CsvDataTest = EngineTest;
 
 TEST_F(CsvDataTest, ReadsTheResourceUntilASavedCopyShadowsIt) {
@@ -85,7 +86,7 @@ TEST_F(CsvDataTest, OnAFullDiskTheOldCopyStaysAndTheNextSaveCatchesUp) {
 TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
     write("t.csv", "id,got,used\n1,0,0\n2,0,0\n3,0,0");
     const struct {
-        const char *what, *saved, *rows;
+        std::string what, saved, rows;
     } cases[] = {
         {"empty", "", "1,0,0\n2,0,0\n3,0,0"},
         {"cut in a row", "id,got,used\n1,1,1\n2,1", "1,1,1\n2,0,0\n3,0,0"},
@@ -95,9 +96,11 @@ TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
         {"a missing id", "id,got,used\n1,1,0\n3,1,1", "1,1,0\n2,0,0\n3,1,1"},
         {"ids out of order", "id,got,used\n2,1,0\n1,0,0\n3,0,0", "1,0,0\n2,1,0\n3,0,0"},
         {"a garbled key line", "###\n1,1,0\n2,1,1\n3,0,0", "1,1,0\n2,1,1\n3,0,0"},
+        {"flags that are neither 0 nor 1", "id,got,used\n1,x,1\n2,\0,2\n3, 1,true"s, "1,0,1\n2,0,0\n3,0,0"},
     };
     for (const auto& [what, saved, rows] : cases) {
         write("save/t.csv", saved);
+        restart();
         CsvData::create("t.csv")->mendFromResource({"got", "used"});
         EXPECT_EQ(read("save/t.csv"), std::string("id,got,used\n") + rows) << what;
         EXPECT_EQ(read("save/t.csv.damaged"), saved) << what;
@@ -115,6 +118,7 @@ TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
     };
     for (const auto& [what, saved, rows] : sound) {
         write("save/t.csv", saved);
+        restart();
         const auto table = CsvData::create("t.csv");
         table->mendFromResource({"got", "used"});
         EXPECT_EQ(table->getCount(), rows) << what;
@@ -133,6 +137,8 @@ TEST_F(CsvDataTest, AnOddFileIsDamageThatIsNeverWaitedForAndEveryCopyIsKept) {
         fs::file_type kept;
     } cases[] = {
         {"a pipe", [&] { mkfifo(table.c_str(), 0644); }, fs::file_type::fifo},
+        {"a link to a disk that is not there", [&] { fs::create_symlink("/media/stick/t.csv", table); },
+         fs::file_type::symlink},
         {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", table); },
          fs::file_type::symlink},
         {"a folder", [&] { fs::create_directory(table); }, fs::file_type::directory},
@@ -144,6 +150,7 @@ TEST_F(CsvDataTest, AnOddFileIsDamageThatIsNeverWaitedForAndEveryCopyIsKept) {
     for (int number = 1; const auto& [what, make, kept] : cases) {
         fs::remove(table);
         make();
+        restart();
         CsvData::create("t.csv")->mendFromResource({"got"});
         EXPECT_EQ(read("save/t.csv"), "id,got\n1,0") << what;
         EXPECT_EQ(fs::symlink_status(pathOf(copy)).type(), kept) << what;

@@ -1,10 +1,8 @@
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Faults.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/KillSwitch.h"
 #include "tools/replay/Walkthrough.h"
@@ -161,8 +160,17 @@ TEST_F(KilledSaveTest, AChangeOfSeveralFilesIsFoundWholeOrNotAtAllWhereverItIsKi
     }
 }
 
-class SavesTest : public GameTest {
+/// Each in both ways of saving: at once, and in the background as the game that ships saves.
+class SavesTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
+    SavesTest() { savesInBackground = GetParam(); }
+
+    /// What the folder holds once every change handed on has been written.
+    Contents saved() const {
+        engine::saves().settle();
+        return contentsOf(folder);
+    }
+
     /// The message frames on stage that say so.
     static int framesSaying(const std::string& text) {
         int frames = 0;
@@ -178,35 +186,35 @@ protected:
     static int failureFrames() { return framesSaying(MessageConstants::FrameLayer::SAVE_FAILED); }
 };
 
-TEST_F(SavesTest, AFailedSaveIsShownOnceUntilOneWorksAndTheOldSaveStaysWhole) {
-    start();
-    const Contents before = contentsOf(folder);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const auto fillDisk = [&](bool isFull) {
-        const rlimit full{5, roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, isFull ? &full : &roomy);
-    };
+INSTANTIATE_TEST_SUITE_P(, SavesTest, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "InTheBackground" : "AtOnce"; });
 
-    fillDisk(true);
+TEST_P(SavesTest, AFailedSaveIsShownOnceUntilOneWorksAndTheOldSaveStaysWhole) {
+    start();
+    const Contents before = saved();
+    std::optional<Faults::FullDisk> full(std::in_place, 5);
     complete(LEVER_PULLED);
     complete(SCREEN_RAISED);
+    engine::saves().settle();
     wait(1);
     EXPECT_EQ(failureFrames(), 1);
+    full.reset();
     EXPECT_EQ(contentsOf(folder), before);
+    // In the background, the two may be tried as one.
+    EXPECT_GE(takeComplaints("cannot save Condition.csv"), 1);
 
-    fillDisk(false);
     player->background();
     EXPECT_EQ(newFlags(), (Flags{LEVER_PULLED, SCREEN_RAISED})) << "the next save catches up";
-    fillDisk(true);
+    full.emplace(5);
     complete(SOBA_SERVED);
-    fillDisk(false);
+    engine::saves().settle();
+    full.reset();
+    wait(1);
     EXPECT_EQ(failureFrames(), 2) << "once a save has worked, a failure is shown again";
-    EXPECT_EQ(takeComplaints("cannot save Condition.csv"), 3);
+    EXPECT_EQ(takeComplaints("cannot save Condition.csv"), 1);
 }
 
-TEST_F(SavesTest, ASaveFolderThatCannotBeMadeIsShownInPlay) {
+TEST_P(SavesTest, ASaveFolderThatCannotBeMadeIsShownInPlay) {
     write("file", "");
     player.emplace(pathOf("file/lastbell"));
     enterClassroom();
@@ -216,7 +224,7 @@ TEST_F(SavesTest, ASaveFolderThatCannotBeMadeIsShownInPlay) {
     EXPECT_GE(takeComplaints("cannot save"), 1);
 }
 
-TEST_F(SavesTest, ASaveThatCannotBeReadStopsTheGameAndStaysAsItWas) {
+TEST_P(SavesTest, ASaveThatCannotBeReadStopsTheGameAndStaysAsItWas) {
     writeFlags(folder, {TUTORIAL_SEEN, got(KEY)});
     write("settings.json", "{}");
     fs::permissions(pathOf("Item.csv"), fs::perms::none);
@@ -234,9 +242,9 @@ TEST_F(SavesTest, ASaveThatCannotBeReadStopsTheGameAndStaysAsItWas) {
     EXPECT_EQ(fs::status(pathOf("Item.csv")).permissions(), fs::perms::none);
 }
 
-TEST_F(SavesTest, ASecondGameOnTheSameFolderSaysSoAndLeavesItAlone) {
+TEST_P(SavesTest, ASecondGameOnTheSameFolderSaysSoAndLeavesItAlone) {
     start();
-    const Contents before = contentsOf(folder);
+    const Contents before = saved();
     const std::string command =
         "'" + engine::executableDirectory() + "/replay' --save '" + folder + "' - </dev/null 2>&1";
     FILE* second = popen(command.c_str(), "r");
@@ -246,7 +254,75 @@ TEST_F(SavesTest, ASecondGameOnTheSameFolderSaysSoAndLeavesItAlone) {
 
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_NE(said.find("the game is already running on the save folder " + folder), said.npos) << said;
-    EXPECT_EQ(contentsOf(folder), before);
+    EXPECT_EQ(saved(), before);
     complete(LEVER_PULLED);
     EXPECT_EQ(newFlags(), Flags{LEVER_PULLED}) << "the first game plays on";
+}
+
+TEST_P(SavesTest, AFolderRemovedAndMadeAgainIsGivenTheWholeSave) {
+    start({got(KEY)});
+    complete(LEVER_PULLED);
+    const auto tables = [this] {
+        Contents contents = saved();
+        // The play time and the touches go on changing.
+        EXPECT_TRUE(contents.erase("settings.json"));
+        return contents;
+    };
+    const Contents before = tables();
+    for (const bool isMadeAgain : {false, true}) {
+        fs::remove_all(folder);
+        if (isMadeAgain) fs::create_directory(folder);
+        player->tap("HomeLayer:front/board");
+        player->tap("GameScene:footer/back");
+        EXPECT_EQ(tables(), before) << (isMadeAgain ? "made again" : "removed");
+    }
+    complete(SCREEN_RAISED);
+    EXPECT_EQ(newFlags(), (Flags{LEVER_PULLED, SCREEN_RAISED}));
+    EXPECT_EQ(failureFrames(), 0);
+    takeComplaints("the save folder");
+}
+
+TEST_P(SavesTest, AnotherGameOnAFolderMadeAgainStopsThisOneSavingAndSaysSo) {
+    start();
+    fs::remove_all(folder);
+    const engine::SaveFolder another(folder);
+    complete(LEVER_PULLED);
+    engine::saves().settle();
+    wait(1);
+    EXPECT_EQ(framesSaying(MessageConstants::FrameLayer::SAVES_LOST), 1);
+    EXPECT_EQ(failureFrames(), 0);
+    EXPECT_FALSE(fs::exists(folder + "/Condition.csv")) << "nothing of two games mixed";
+    EXPECT_EQ(takeComplaints("another copy of the game plays on the save folder"), 1);
+    EXPECT_GE(takeComplaints("cannot save"), 1);
+}
+
+TEST_P(SavesTest, ALockThatTheSystemRefusesIsSaidAndPlayedOn) {
+    Faults::refuseLocks(ENOLCK);
+    launch();
+    Faults::refuseLocks(0);
+    wait(6);
+    EXPECT_EQ(framesSaying(MessageConstants::FrameLayer::SAVES_UNGUARDED), 1);
+    EXPECT_EQ(takeComplaints("cannot lock the save folder " + folder + "/: No locks available"), 1);
+    tap("FrameLayer:frame/Yes");
+    enterClassroom();
+    complete(LEVER_PULLED);
+    EXPECT_TRUE(newFlags().contains(LEVER_PULLED));
+}
+
+TEST_P(SavesTest, AFolderThatCannotBeReadStopsTheGameAndStaysAsItWas) {
+    writeFlags(folder, {TUTORIAL_SEEN});
+    const Contents before = contentsOf(folder);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    giveUpReadingEverything(true);
+    launch();
+    giveUpReadingEverything(false);
+    fs::permissions(folder, fs::perms::owner_all);
+
+    EXPECT_FALSE(player->hasStarted);
+    ASSERT_EQ(player->device.messageBoxes.size(), 1u);
+    const std::string message = player->device.messageBoxes[0].first;
+    EXPECT_NE(message.find("cannot read the save folder " + folder + "/: Permission denied"), message.npos)
+        << message;
+    EXPECT_EQ(takeComplaints("cannot read"), 1);
+    EXPECT_EQ(contentsOf(folder), before);
 }

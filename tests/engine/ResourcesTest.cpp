@@ -1,9 +1,7 @@
 #include <SDL.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -137,63 +135,34 @@ TEST_F(ResourcesTest, ThreadsThatStartOnSdlTogetherLeaveItAbleToConvertSound) {
     }
 }
 
-TEST_F(ResourcesTest, SettingsLastAndDamagedOnesAreKeptBesideAndReadAsEmpty) {
+TEST_F(ResourcesTest, SettingsLastAndOfDamagedOnesWhatIsWholeIsKept) {
     const auto settings = [] { return engine::Settings(engine::saves(), "s.json"); };
     settings().set("bgm", 70);
     EXPECT_EQ(settings().integer("bgm"), 70);
 
-    const std::string damaged[] = {"", R"({"bgm": 70)", R"({"bgm": 70, "se": "x"})",
-                                   R"({"bgm": 70, "se": 99999999999})"};
-    for (const std::string& text : damaged) {
-        write("save/s.json", text);
-        EXPECT_EQ(settings().integer("bgm"), 0) << text;
-        EXPECT_EQ(takeComplaints("s.json is damaged"), 1) << text;
-        EXPECT_EQ(engine::Settings::parse(read("save/s.json")), engine::Settings::Values{}) << "written anew";
-    }
-    EXPECT_EQ(read("save/s.json.damaged"), damaged[0]);
-    EXPECT_EQ(read("save/s.json.damaged.2"), damaged[1]) << "an earlier copy is never overwritten";
-    EXPECT_EQ(read("save/s.json.damaged.4"), damaged[3]);
-}
-
-TEST_F(ResourcesTest, ASaveFolderThatWritesInTheBackgroundKeepsOrderOneChangeAndItsFailures) {
-    std::optional<engine::SaveFolder> saves(std::in_place, pathOf("background"), true);
-    std::vector<std::thread::id> toldOn;
-    saves->onFailure = [&] {
-        toldOn.push_back(std::this_thread::get_id());
-        return true;
+    using Values = engine::Settings::Values;
+    const struct {
+        std::string damaged;
+        Values kept;
+    } cases[] = {
+        {"", {}},
+        {R"({"bgm": 70)", {}},
+        {R"({"bgm": 70, "se": 5)", {{"bgm", 70}}},
+        {R"({"bgm": 70,)", {{"bgm", 70}}},
+        {R"({"bgm": 70, "se": 50, "volu)", {{"bgm", 70}, {"se", 50}}},
+        {R"({"bgm": 70, "se": "x", "memo": 1})", {{"bgm", 70}, {"memo", 1}}},
+        {R"({"bgm": 70, "se": 99999999999, "x": [1], "y": {"z": 2}, "w": 2.5})", {{"bgm", 70}}},
     };
-    saves->together([&] {
-        saves->write("a", "1");
-        saves->write("b", "2");
-    });
-    for (const char* bytes : {"3", "4", "5"}) saves->write("a", bytes);
-    saves->settle();
-    EXPECT_EQ(read("background/a"), "5") << "the last write wins";
-    EXPECT_EQ(read("background/b"), "2");
-
-    // A disk that takes no file of more than a few bytes.
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{4, roomy.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    saves->together([&] {
-        saves->write("a", "a long change");
-        saves->write("b", "6");
-    });
-    saves->settle();
-    EXPECT_TRUE(saves->isFailing());
-    EXPECT_TRUE(toldOn.empty()) << "the background thread never tells";
-    saves->together([] {});
-    EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
-    EXPECT_EQ(read("background/a") + read("background/b"), "52") << "nothing of the change reached the disk";
-    EXPECT_GE(takeComplaints("cannot save a, b"), 1);
-
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    saves->write("c", "7");
-    saves.reset();  // which finishes what is due
-    EXPECT_EQ(read("background/a") + read("background/b") + read("background/c"), "a long change67")
-        << "the next save tries the failed change again";
+    for (int number = 1; const auto& [damaged, kept] : cases) {
+        write("save/s.json", damaged);
+        restart();
+        EXPECT_EQ(settings().integer("bgm"), kept.contains("bgm") ? 70 : 0) << damaged;
+        EXPECT_EQ(takeComplaints("s.json is damaged"), 1) << damaged;
+        EXPECT_EQ(engine::Settings::parse(read("save/s.json")), kept) << "written anew: " << damaged;
+        const std::string copy = "save/s.json.damaged" + (number > 1 ? "." + std::to_string(number) : "");
+        EXPECT_EQ(read(copy), damaged) << "an earlier copy is never overwritten";
+        ++number;
+    }
 }
 
 TEST_F(ResourcesTest, TheSceneCompilerKeepsPictureAndTapAreaTogether) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Common/Prelude.h"
 #include "engine/Engine.h"
 #include "engine/input/Touches.h"
@@ -12,9 +14,15 @@
 /// An engine with an empty scene on stage, which finds resources in the test's folder.
 class EngineTest : public SandboxTest {
 protected:
-    EngineTest() {
-        engine::stage().setCanvas({640, 1136}, "");
-        engine::stage().show(scene);
+    EngineTest() { showScene(); }
+
+    /// Starts the engine again on what the save folder holds now, as the next run of the game would: the
+    /// running one reads its folder only once.
+    void restart() {
+        running.reset();
+        running.emplace(setup());
+        scene = engine::make<engine::Scene>();
+        showScene();
     }
 
     void frames(int count) {
@@ -37,6 +45,16 @@ protected:
     engine::SimulatedDevice device;
     engine::SimulatedSound sound;
     DesktopActivity host;
-    engine::Engine running{{folder, pathOf("save"), device, host, sound}};
+
+private:
+    engine::Engine::Setup setup() { return {folder, pathOf("save"), device, host, sound}; }
+    void showScene() {
+        engine::stage().setCanvas({640, 1136}, "");
+        engine::stage().show(scene);
+    }
+
+    std::optional<engine::Engine> running{std::in_place, setup()};
+
+protected:
     engine::Scene* scene = engine::make<engine::Scene>();
 };

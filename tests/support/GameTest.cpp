@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/resources/Files.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Text.h"
 #include "tools/replay/Script.h"
@@ -42,6 +43,7 @@ bool GameTest::heard(const std::string& file) {
 }
 
 Flags GameTest::newFlags() {
+    if (player) engine::saves().settle();
     const Flags saved = readFlags(folder);
     return saved - std::exchange(knownFlags, saved);
 }

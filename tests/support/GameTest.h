@@ -9,7 +9,7 @@
 class GameTest : public SandboxTest, protected Moves {
 protected:
     /// Starts the game, at the title, on whatever is in the folder.
-    void launch(uint32_t seed = 1) { player.emplace(folder, seed); }
+    void launch(uint32_t seed = 1) { player.emplace(folder, seed, nullptr, savesInBackground); }
     /// Starts a game that has those flags and has seen the tutorial, and stands before the front wall.
     void start(const Flags& flags = {}, uint32_t seed = 1);
 
@@ -25,6 +25,9 @@ protected:
     bool heard(const std::string& file);
     /// The flags that have reached the disk since `start` or the last call.
     Flags newFlags();
+
+    /// As the game that ships saves, rather than at once.
+    bool savesInBackground = false;
 
 private:
     Flags knownFlags;

@@ -1,11 +1,15 @@
-// The test program's own `write` and `rename` stand in for those of the C library, for every caller in it.
+// The test program's own `write` and `rename` stand in for those of the C library, for every caller in it;
+// the rename also fails where a fault asks it to.
 
 #include "tests/support/KillSwitch.h"
+
+#include "tests/support/Faults.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string_view>
 
@@ -39,5 +43,9 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
 
 extern "C" int rename(const char* from, const char* to) {
     countStep(to);
+    if (Faults::isRenameRefused(to)) {
+        errno = EIO;
+        return -1;
+    }
     return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
