@@ -68,6 +68,17 @@ def trim(samples, channels):
     return [sample * min(1, (len(kept) - i) / fade) for i, sample in enumerate(kept)]
 
 
+def end_by(samples, channels, seconds, fade=0.8):
+    """Fades out whatever still rings at `seconds`, over the last `fade` of them."""
+    length = channels * round(seconds * RATE)
+    start = length - channels * round(fade * RATE)
+    kept = samples[:length]
+    return [
+        sample * (1 if i < start else 0.5 + 0.5 * math.cos(math.pi * (i - start) / (length - start)))
+        for i, sample in enumerate(kept)
+    ]
+
+
 def wrap(samples, seconds):
     """Folds what rings on after a loop's last bar onto its first."""
     length = 2 * round(seconds * RATE)
@@ -86,8 +97,8 @@ class Sound:
     loops: bool = False
 
 
-def tune(score, loudness):
-    return Sound(lambda: trim(perform(score, 1, 55), 2), loudness, 2)
+def tune(score, loudness, seconds=math.inf):
+    return Sound(lambda: end_by(trim(perform(score, 1, 55), 2), 2, seconds), loudness, 2)
 
 
 def loop(score, loudness, seconds, reverb):
@@ -130,7 +141,8 @@ def heard(kind, factor=1):
 
 
 SOUNDS = {
-    "bgm_title.mp3": tune("title.abc", heard(MUSIC)),
+    # Over before the rooms' music can start: taps count 5.4 s after it starts, and the rooms start 5 s after one.
+    "bgm_title.mp3": tune("title.abc", heard(MUSIC), seconds=10.2),
     "stageclear.mp3": tune("home.abc", heard(MUSIC)),
     "bgm_game.mp3": loop("classroom.abc", heard(MUSIC, 0.25), seconds=28 * 4 * 60 / 80, reverb=60),
     "bgm_game1.mp3": loop("paddle.abc", heard(MUSIC, 0.3), seconds=24 * 4 * 60 / 144, reverb=30),
