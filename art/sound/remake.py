@@ -70,6 +70,8 @@ def trim(samples, channels):
 
 def end_by(samples, channels, seconds, fade=0.8):
     """Fades out whatever still rings at `seconds`, over the last `fade` of them."""
+    if seconds is None:
+        return samples
     length = channels * round(seconds * RATE)
     start = length - channels * round(fade * RATE)
     kept = samples[:length]
@@ -97,7 +99,7 @@ class Sound:
     loops: bool = False
 
 
-def tune(score, loudness, seconds=math.inf):
+def tune(score, loudness, seconds=None):
     return Sound(lambda: end_by(trim(perform(score, 1, 55), 2), 2, seconds), loudness, 2)
 
 
