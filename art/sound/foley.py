@@ -209,7 +209,7 @@ def screw():
 
 
 def ratchet():
-    """Shorter than 0.2 s: the lever plays it twice, that far apart."""
+    """Three teeth and the catch. The lever plays it twice, 0.2 s apart."""
     teeth = [(0.028 * i, 0.6, metal(1250 + 90 * i, 0.007, 0.3)) for i in range(3)]
     return mix(*teeth, (0.09, 1, metal(620, 0.02, 0.2, 0.002)), (0.09, 0.9, wood(210, 0.02)))
 
