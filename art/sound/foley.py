@@ -152,14 +152,16 @@ def crumple():
 
 
 def cut():
-    """A blade drawn once through card: its point goes in, it catches and slips, and fibres tear under it."""
-    seconds = 0.45
-    pressure = curve((0, 0.3), (0.03, 1), (0.3, 0.8), (seconds, 0))
-    catches = body(slips(seconds, curve((0, 230), (0.2, 380), (seconds, 300)), 0.8), (950, 3, 0.6), (2400, 3, 1), (4100, 4, 0.5))
+    """A blade drawn once through card, as long as the box's cut: its point goes in, it catches and slips, and
+    fibres tear under it, until it runs out at the far edge."""
+    seconds = 0.95
+    pressure = curve((0, 0.3), (0.03, 1), (0.35, 0.85), (0.7, 0.9), (0.88, 0.6), (seconds, 0))
+    rate = curve((0, 230), (0.2, 380), (0.5, 320), (0.75, 360), (seconds, 290))
+    catches = body(slips(seconds, rate, 0.8), (950, 3, 0.6), (2400, 3, 1), (4100, 4, 0.5))
     fibres = mix(*(
         (random.uniform(0.01, seconds - 0.01), random.uniform(0.2, 1) ** 2,
          burst(random.uniform(1800, 6500), random.uniform(0.0004, 0.002)))
-        for _ in range(150)
+        for _ in range(320)
     ))
     grit = hiss(seconds, 3800, 1.2)
     stroke = shaped(mix((0, 0.8, catches), (0, 1, fibres), (0, 0.25, grit)), pressure)
@@ -207,7 +209,7 @@ def screw():
 
 
 def ratchet():
-    """Shorter than 0.2 s: the lever plays it twice, that far apart."""
+    """Three teeth and the catch. The lever plays it twice, 0.2 s apart."""
     teeth = [(0.028 * i, 0.6, metal(1250 + 90 * i, 0.007, 0.3)) for i in range(3)]
     return mix(*teeth, (0.09, 1, metal(620, 0.02, 0.2, 0.002)), (0.09, 0.9, wood(210, 0.02)))
 

@@ -68,6 +68,19 @@ def trim(samples, channels):
     return [sample * min(1, (len(kept) - i) / fade) for i, sample in enumerate(kept)]
 
 
+def end_by(samples, channels, seconds, fade=0.8):
+    """Fades out whatever still rings at `seconds`, over the last `fade` of them."""
+    if seconds is None:
+        return samples
+    length = channels * round(seconds * RATE)
+    start = length - channels * round(fade * RATE)
+    kept = samples[:length]
+    return [
+        sample * (1 if i < start else 0.5 + 0.5 * math.cos(math.pi * (i - start) / (length - start)))
+        for i, sample in enumerate(kept)
+    ]
+
+
 def wrap(samples, seconds):
     """Folds what rings on after a loop's last bar onto its first."""
     length = 2 * round(seconds * RATE)
@@ -84,10 +97,11 @@ class Sound:
     loudness: float  # LUFS: the average of a tune, the loudest 0.4 s of an effect
     channels: int = 1
     loops: bool = False
+    starts: tuple = (0,)  # s: the game plays some sounds more than once, overlapping, and they are heard as one
 
 
-def tune(score, loudness):
-    return Sound(lambda: trim(perform(score, 1, 55), 2), loudness, 2)
+def tune(score, loudness, seconds=None):
+    return Sound(lambda: end_by(trim(perform(score, 1, 55), 2), 2, seconds), loudness, 2)
 
 
 def loop(score, loudness, seconds, reverb):
@@ -115,8 +129,9 @@ def drum_roll():
     return foley.mix(*((start, force(start) * random.uniform(0.7, 1), random.choice(strokes)) for start in starts))
 
 
-def noise(model, loudness):
-    return Sound(lambda: trim(sox(model(), 1, "pad 0 0.5 highpass 60 reverb 20 70 30 0 0 -8"), 1), loudness)
+def noise(model, loudness, starts=(0,)):
+    render = lambda: trim(sox(model(), 1, "pad 0 0.5 highpass 60 reverb 20 70 30 0 0 -8"), 1)
+    return Sound(render, loudness, starts=starts)
 
 
 # How loud each kind of sound is heard in play, in LUFS: the music, the buttons and screens' cues, the things
@@ -130,7 +145,8 @@ def heard(kind, factor=1):
 
 
 SOUNDS = {
-    "bgm_title.mp3": tune("title.abc", heard(MUSIC)),
+    # Over before the rooms' music can start: taps count 5.4 s after it starts, and the rooms start 5 s after one.
+    "bgm_title.mp3": tune("title.abc", heard(MUSIC), seconds=10.2),
     "stageclear.mp3": tune("home.abc", heard(MUSIC)),
     "bgm_game.mp3": loop("classroom.abc", heard(MUSIC, 0.25), seconds=28 * 4 * 60 / 80, reverb=60),
     "bgm_game1.mp3": loop("paddle.abc", heard(MUSIC, 0.3), seconds=24 * 4 * 60 / 144, reverb=30),
@@ -161,7 +177,8 @@ SOUNDS = {
     "door_open_light.mp3": noise(foley.unlock, heard(FANFARES)),
     "door_open_old.mp3": noise(foley.old_door, heard(THINGS)),
     "screw.m4a": noise(foley.screw, heard(THINGS, 0.5)),
-    "dial.m4a": noise(foley.ratchet, heard(THINGS)),
+    # The lever plays it twice, 0.2 s apart, and the pair is the thing heard.
+    "dial.m4a": noise(foley.ratchet, heard(THINGS), starts=(0, 0.2)),
     "stone-rolls1.mp3": noise(foley.tumble, heard(THINGS)),
     # At 0.7 the bursts of stars, and at full volume the car's crash that opens the trampoline game.
     "collision.mp3": noise(foley.bump, heard(THINGS, 0.7)),
@@ -174,10 +191,21 @@ SOUNDS = {
 }
 
 
+def as_played(samples, sound):
+    """The samples as the game plays them: once, or overlapping from each of the sound's starts."""
+    offsets = [sound.channels * round(start * RATE) for start in sound.starts]
+    heard = [0.0] * (max(offsets) + len(samples))
+    for offset in offsets:
+        for i, sample in enumerate(samples, offset):
+            heard[i] += sample
+    return heard
+
+
 def level(samples, sound):
-    """Brings the samples to the sound's loudness, or as near as the ceiling allows."""
+    """Brings the samples to the sound's loudness as played, or as near as the ceiling allows."""
     # A mono file plays through both speakers.
-    report = ffmpeg(samples, sound.channels, "-af", "apad=pad_dur=0.5,ebur128=dualmono=1", "-f", "null", "-")
+    heard = as_played(samples, sound)
+    report = ffmpeg(heard, sound.channels, "-af", "apad=pad_dur=0.5,ebur128=dualmono=1", "-f", "null", "-")
     if sound.channels == 2:
         measured = float(re.findall(rb"I: *(-[\d.]+)", report.stderr)[-1])
     else:

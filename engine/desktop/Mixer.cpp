@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/audio/Aac.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Files.h"
 
@@ -15,13 +16,16 @@ namespace {
 
 /// The files' own rate. Music resampled inside the mixer would click where it loops.
 constexpr int RATE = 44100;
+/// Sounds add up in floating point, where they may go past full scale until the limiter brings them back.
+constexpr SDL_AudioFormat FORMAT = AUDIO_F32SYS;
+using Sample = float;
 constexpr int CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int EFFECT_VOICES = 16;
 constexpr int ALL_VOICES = -1;
 constexpr int NO_VOICE = -1;
 constexpr int FOREVER = -1;
-constexpr Uint32 LONG_EFFECT_BYTES = 3 * RATE * CHANNELS * sizeof(int16_t) / 2;
+constexpr Uint32 LONG_EFFECT_BYTES = 3 * RATE * CHANNELS * sizeof(Sample) / 2;
 
 int mixerVolume(float volume) {
     // Rounded up, so that only zero is silent.
@@ -42,8 +46,8 @@ Mix_Chunk* loadAac(const std::string& path) {
     const std::string file = readFile(path).value_or("");
     const auto wave = decodeAac({reinterpret_cast<const uint8_t*>(file.data()), file.size()});
     SDL_AudioCVT conversion;
-    if (!wave || SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, wave->channels, wave->rate, AUDIO_S16SYS,
-                                   CHANNELS, RATE) < 0) {
+    if (!wave || SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, wave->channels, wave->rate, FORMAT, CHANNELS,
+                                   RATE) < 0) {
         return nullptr;
     }
 
@@ -60,6 +64,10 @@ Mix_Chunk* loadAac(const std::string& path) {
         SDL_free(conversion.buf);
     }
     return chunk;
+}
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process({reinterpret_cast<Sample*>(stream), bytes / sizeof(Sample)});
 }
 
 bool isSounding(const Mix_Chunk* chunk) {
@@ -82,14 +90,18 @@ void Mixer::Free::operator()(Mix_Music* music) const {
 std::unique_ptr<Mixer> Mixer::open() {
     hushAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
+    if (!hasDriver || Mix_OpenAudioDevice(RATE, FORMAT, CHANNELS, BUFFER_FRAMES, nullptr, 0) != 0) {
         log::warning("No sound device, so the game is silent (%s)", SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(EFFECT_VOICES);
-    return std::unique_ptr<Mixer>(new Mixer);
+    std::unique_ptr<Mixer> mixer(new Mixer);
+    Mix_SetPostMix(limit, &mixer->limiter_);
+    return mixer;
 }
+
+Mixer::Mixer() : limiter_(RATE, CHANNELS) {}
 
 Mixer::~Mixer() {
     music_.reset();

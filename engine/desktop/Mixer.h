@@ -5,13 +5,15 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/Limiter.h"
+
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace engine {
 
 /// The open sound device. Any call may block, so `Speaker` keeps it on a thread of its own.
-/// A damaged file is logged the first time it is played.
+/// A damaged file is logged the first time it is played. However many sounds play at once, none clips.
 class Mixer {
 public:
     /// Nothing, and a warning, if there is no device.
@@ -41,13 +43,14 @@ private:
         void operator()(_Mix_Music* music) const;
     };
 
-    Mixer() = default;
+    Mixer();
     void reportDamaged(const std::string& path);
     void holdOrResumeMusic();
 
     std::unique_ptr<_Mix_Music, Free> music_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
     std::set<std::string> damaged_;
+    Limiter limiter_;  // The device's own thread runs it on everything mixed.
     float effectsVolume_ = 1;
     bool musicPaused_ = false;
     bool suspended_ = false;

@@ -24,3 +24,10 @@ inline float peakOf(std::span<const int16_t> samples) {
     for (const int sample : samples) peak = std::max(peak, std::abs(sample));
     return peak / 32768.f;
 }
+
+/// Full scale is 1.
+inline float peakOf(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}

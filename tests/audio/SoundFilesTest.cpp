@@ -66,6 +66,24 @@ TEST_F(SoundFilesTest, LoopsLastExactlyTheirBars) {
         EXPECT_NEAR(decode(name).size() / 2, seconds * 44100, 0.5) << name;
 }
 
+TEST_F(SoundFilesTest, SoundsLastAsLongAsWhatTheyGoWith) {
+    const struct {
+        const char* name;
+        double atLeast;
+        double atMost;
+        const char* why;
+    } sounds[] = {
+        // Taps count 5.4 s after the title's tune starts, and the rooms' music comes 5 s after a tap.
+        {"bgm_title.mp3", 0, 10.4, "over before the rooms' music"},
+        {"cutting_a_paper.mp3", 0.95, 1.1, "the blade crosses the box in 1 s"},
+    };
+    for (const auto& sound : sounds) {
+        const double seconds = static_cast<double>(decode(sound.name).size()) / 2 / 44100;
+        EXPECT_GE(seconds, sound.atLeast) << sound.name << ": " << sound.why;
+        EXPECT_LE(seconds, sound.atMost) << sound.name << ": " << sound.why;
+    }
+}
+
 TEST(AacTest, AFileCutAnywhereIsRefused) {
     const std::vector<uint8_t> file = soundBytes("dial.m4a");
     ASSERT_TRUE(decodeAac(file));

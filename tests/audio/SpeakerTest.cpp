@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// SDL's disk driver plays into a file, here at many times the real speed.
+/// SDL's disk driver plays into a file, here at many times the real speed, in the mixer's own samples.
 class SpeakerTest : public testing::Test {
 protected:
     static constexpr size_t SECOND = 2 * 44100;
@@ -44,8 +44,8 @@ protected:
 
     /// The peak of the next second of the recording, once that is there.
     float listen() {
-        std::vector<int16_t> samples(SECOND);
-        const size_t bytes = SECOND * sizeof(int16_t);
+        std::vector<float> samples(SECOND);
+        const size_t bytes = SECOND * sizeof(float);
         EXPECT_TRUE(eventually([&] { return recorded() >= listened + bytes; }));
         std::ifstream(recording).seekg(listened).read(reinterpret_cast<char*>(samples.data()), bytes);
         listened += bytes;
@@ -55,7 +55,7 @@ protected:
     size_t recorded() const {
         std::error_code notYet;
         const size_t bytes = std::filesystem::file_size(recording, notYet);
-        return notYet ? 0 : bytes & ~size_t{1};
+        return notYet ? 0 : bytes & ~(sizeof(float) - 1);
     }
 
     /// Waits for a whole new second that is sounding, or silent.
@@ -96,6 +96,29 @@ TEST_F(SpeakerTest, AnEffectKeepsTheVolumeItStartedAt) {
     speaker->setEffectsVolume(0);
     speaker->playEffect(soundPath("yes.mp3"));
     for (int second = 0; second < 4; ++second) EXPECT_GT(listen(), 0.05f) << second;
+}
+
+TEST_F(SpeakerTest, TheLoudestEffectsPiledOnTheRoomMusicStayUnderFullScale) {
+    // The effects with the highest peaks as the game plays them, each at its factor there.
+    const std::pair<const char*, float> pile[] = {
+        {"collision.mp3", 1},  {"clap.m4a", 1},         {"door_open_light.mp3", 1},
+        {"vanity_btn.mp3", 1}, {"door_open.mp3", 1},    {"stone-rolls1.mp3", 1},
+        {"dial.m4a", 1},       {"roll-finish1.mp3", 1},
+    };
+    speaker->setMusicVolume(0.25f);
+    speaker->playMusic(soundPath("bgm_game.mp3"), true);
+    ASSERT_TRUE(sounds());
+    // Once unheard, so that all are decoded and the pile starts as one.
+    speaker->setEffectsVolume(0);
+    for (const auto& [name, factor] : pile) speaker->playEffect(soundPath(name));
+    for (const auto& [name, factor] : pile) {
+        speaker->setEffectsVolume(factor);
+        speaker->playEffect(soundPath(name));
+    }
+    float peak = 0;
+    for (int second = 0; second < 6; ++second) peak = std::max(peak, listen());
+    EXPECT_GT(peak, 0.8f);
+    EXPECT_LT(peak, 1);
 }
 
 TEST_F(SpeakerTest, MusicEndsUnlessItLoops) {
