@@ -111,6 +111,7 @@ void HomeLayer::loadLayer() {
     if (isTvOn && !flicker->hasActions()) blink(flicker, 0.5);
 
     matchCloseUps();
+    showAnimalsInSight();
 }
 
 void HomeLayer::matchCloseUps() {
@@ -138,6 +139,12 @@ void HomeLayer::matchCloseUps() {
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());
+}
+
+void HomeLayer::showAnimalsInSight() {
+    front(OPEN)->child<Widget>(ANIMAL)->setVisible(isUpForGrabs(ItemType::RED_KANGAROO));
+    right(ANIMAL)->setVisible(isUpForGrabs(ItemType::SQUIRREL));
+    left(MOUSE)->setVisible(isUpForGrabs(ItemType::MOUSE));
 }
 
 void HomeLayer::action() {

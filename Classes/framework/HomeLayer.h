@@ -29,4 +29,6 @@ private:
     /// Small things that the walls show only so as to agree with their close-ups.
     void matchCloseUps();
     void lightLamps(bool blue, bool yellow);
+    /// The animals that a close-up shows in plain sight, small where they are, until they are found.
+    void showAnimalsInSight();
 };

@@ -40,6 +40,15 @@ void blink(Node* node, float seconds) {
     node->run(forever(sequence(delay(seconds), toggleVisibility())));
 }
 
+Gradual rollUp(float seconds) {
+    return std::make_unique<engine::Tween>(seconds, [](Node& node) {
+        return [&node, from = node.scale()](float progress) {
+            const float left = 1 - progress;
+            node.setScale({from.x, from.y * left * left});
+        };
+    });
+}
+
 void addStars(Node& owner, Vec2 position, float scale) {
     auto* stars = engine::make<engine::Particles>(Constants::Particle::STAR);
     stars->setPosition(position);

@@ -28,6 +28,10 @@ void repeatEvery(Node& owner, float seconds, const Callback& show);
 /// Turns the node on and off for ever.
 void blink(Node* node, float seconds);
 
+/// Winds a blind or a shutter up into its roller, which lies on the node's anchor: its height shrinks to
+/// nothing, fast at first, as a spring would pull it.
+Gradual rollUp(float seconds);
+
 /// A burst of stars, which is gone after two seconds.
 void addStars(Node& owner, Vec2 position, float scale);
 /// The same with the sound of a blow.

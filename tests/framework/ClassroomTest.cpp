@@ -1,3 +1,4 @@
+#include "engine/ui/Widget.h"
 #include "tests/support/GameTest.h"
 
 using enum ConditionType;
@@ -113,4 +114,46 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("FrontLocker:front/bonus/input2"), "123-----1");
     back();
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
+}
+
+namespace {
+
+/// The animals that a close-up shows in plain sight, and where their wall shows them.
+const struct AnimalInSight {
+    Moves::Wall wall;
+    const char* onWall;
+    std::initializer_list<const char*> path;
+    std::string inCloseUp;
+} ANIMALS_IN_SIGHT[] = {
+    {Moves::Wall::FRONT, "HomeLayer:front/open/animal", {"window"}, "Blind:front/animal"},
+    {Moves::Wall::RIGHT, "HomeLayer:right/animal", {"boy"}, "Lever:front/animal"},
+    {Moves::Wall::LEFT, "HomeLayer:left/mouse", {"boy", "obj"}, "Bucket:front/mouse"},
+};
+
+}  // namespace
+
+TEST_F(ClassroomTest, NoAnimalIsOnTheWallsBeforeTheClear) {
+    start({TRAMPOLINE_GAME_WON});
+    for (const AnimalInSight& each : ANIMALS_IN_SIGHT) {
+        visit(each.wall);
+        EXPECT_FALSE(canSee(each.onWall)) << each.onWall;
+    }
+}
+
+TEST_F(ClassroomTest, AnAnimalThatACloseUpShowsIsOnItsWallUntilItIsFound) {
+    start(clearedGame());
+    for (const AnimalInSight& each : ANIMALS_IN_SIGHT) {
+        visit(each.wall);
+        EXPECT_TRUE(canSee(each.onWall)) << each.onWall;
+        visit(each.wall, each.path);
+        wait(0.1);
+        const auto& animal = dynamic_cast<const engine::Widget&>(node(each.inCloseUp));
+        waitUntil("the animal to be within reach",
+                  [&] { return animal.isTouchEnabled() && canSee(each.inCloseUp); });
+        take(each.inCloseUp.substr(each.inCloseUp.find('/') + 1));
+        backToClassroom();
+        visit(each.wall);
+        EXPECT_FALSE(canSee(each.onWall)) << each.onWall << " is still there once found";
+    }
+    EXPECT_EQ(std::ssize(newFlags()), 2 * std::ssize(ANIMALS_IN_SIGHT)) << "each is got and counted";
 }

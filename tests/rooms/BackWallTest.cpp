@@ -261,8 +261,15 @@ TEST_F(BackWallTest, TheConeBlocksTheRoofUntilBothScrewsAreOut) {
     wait(0.1);
     EXPECT_TRUE(canSee("Cone:front/driver")) << "the hand turns the screw out";
     const engine::Node& driver = node("Cone:front/driver");
-    const engine::Vec2 tip = driver.parent()->toCanvas()(driver.position());
-    EXPECT_TRUE(node("Cone:front/2").boundsOnCanvas().contains(tip));
+    const engine::Node& screwOnTip = node("Cone:front/driver/screw");
+    const auto tip = [&] { return driver.parent()->toCanvas()(driver.position()); };
+    EXPECT_TRUE(node("Cone:front/2").boundsOnCanvas().contains(tip()));
+    float turned = 0.1f;
+    for (; canSee("Cone:front/driver"); player->frame(), turned += Player::FRAME) {
+        EXPECT_TRUE(canSee("Cone:front/driver/screw")) << "the screw is gone before the turn is done";
+        EXPECT_TRUE(screwOnTip.boundsOnCanvas().contains(tip()));
+    }
+    EXPECT_GE(turned, 0.5f) << "the turn was cut short";
     EXPECT_EQ(newFlags(), Flags{used(SCREWDRIVER)});
     waitForInput();
     tapOn("door");

@@ -187,13 +187,35 @@ TEST_F(RightWall, ThePullRaisesTheScreenOnceAndUncoversBothCodes) {
     EXPECT_EQ(top(), "Screen");
 }
 
-TEST_F(RightWall, TheThrownLeverStaysDownUntilTheScreenIsUp) {
+TEST_F(RightWall, TheThrownLeverStaysDownWhileTheScreenRollsUp) {
     startAt(FED, {"boy", "lever"});
     for (wait(0.1); top() == "Lever"; wait(0.25)) {
         EXPECT_FALSE(canSee("Lever:front/lever")) << "the lever is drawn up again";
         EXPECT_TRUE(canSee("Lever:front/down") || canSee("Lever:front/lever2"));
     }
-    EXPECT_EQ(top(), "Screen");
+    ASSERT_EQ(top(), "Screen");
+
+    const engine::Node& blind = node("Screen:front/obj");
+    const float roller = blind.boundsOnCanvas().top();
+    float foot = blind.boundsOnCanvas().origin.y;
+    for (; top() == "Screen"; player->frame()) {
+        EXPECT_FALSE(canSee("Screen:front/lever")) << "the lever is drawn up again";
+        EXPECT_TRUE(canSee("Screen:front/down"));
+        const engine::Rect now = blind.boundsOnCanvas();
+        EXPECT_GE(now.origin.y, foot) << "the screen's foot went down again";
+        EXPECT_NEAR(now.top(), roller, 0.5) << "the screen left its roller";
+        foot = now.origin.y;
+    }
+    EXPECT_NEAR(foot, roller, 1) << "the screen is not wound up";
+    ASSERT_EQ(top(), "Lever");
+    EXPECT_FALSE(canSee("Lever:front/lever"));
+}
+
+TEST_F(RightWall, TheScreensLeverIsUpUntilThePull) {
+    startAt({}, {"door"});
+    ASSERT_EQ(top(), "Screen");
+    EXPECT_TRUE(canSee("Screen:front/lever"));
+    EXPECT_FALSE(canSee("Screen:front/down"));
 }
 
 TEST_F(RightWall, TheDoorsLockFaceShowsItsDigitsAsTheyWereLeft) {

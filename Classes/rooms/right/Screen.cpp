@@ -2,6 +2,7 @@
 
 #include "Manager/SceneManager.h"
 #include "framework/GameScene.h"
+#include "framework/Shows.h"
 #include "platform/NativeLauncher.h"
 #include "rooms/right/ScreenInput.h"
 
@@ -27,6 +28,8 @@ bool Screen::init() {
 
 void Screen::loadLayer() {
     child(OBJ)->setOpaque(!isComplete(ConditionType::SCREEN_RAISED));
+    child(LEVER)->setVisible(!isComplete(ConditionType::LEVER_PULLED));
+    child(DOWN)->setVisible(isComplete(ConditionType::LEVER_PULLED));
     if (isComplete(ConditionType::LEVER_PULLED) && !isComplete(ConditionType::SCREEN_RAISED)) raise();
     LOCK.releaseOnceSolved(*this, [this] { door.creakOpen(); });
 
@@ -38,7 +41,7 @@ void Screen::loadLayer() {
 void Screen::raise() {
     complete(ConditionType::SCREEN_RAISED);
     ignoreInput(2);
-    child(OBJ)->run(sequence(delay(1), fadeOut(1)));
+    child(OBJ)->run(sequence(delay(1), together(fadeOut(1), rollUp(1))));
     run(after(1, [this] { close(); }));
 }
 
