@@ -7,6 +7,7 @@
 #include "data/Item.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HintRows.h"
 #include "tests/support/TapTargets.h"
 #include "tools/replay/Walkthrough.h"
 
@@ -51,11 +52,7 @@ protected:
     }
 
     void playSteps(std::initializer_list<std::string_view> names) {
-        for (const std::string_view name : names) {
-            const auto step = std::ranges::find(walkthrough::steps(), name, &Step::name);
-            ASSERT_NE(step, walkthrough::steps().end()) << name;
-            step->play(*this);
-        }
+        for (const std::string_view name : names) walkthrough::step(name).play(*this);
     }
 
     /// The row whose text is on the card.
@@ -76,16 +73,20 @@ protected:
 
     /// Does what each hint asks for until one of them ends the phase. After a nudge it asks for the answer.
     void followHints(std::span<const Step> phase) {
+        std::string last;
         for (size_t hints = 0; hints < 2 * phase.size(); ++hints) {
             const Hint& hint = askForHint();
             const bool isNudge = hint.getConditionIds().size() > 1;
+            const std::string id = hint.getValue(CsvConstants::Keys::ID);
+            ASSERT_NE(id, last) << "row " << id << " of Hint.csv comes again once it has been read"
+                                << (isNudge ? ": a nudge names its own id after the lock's" : "");
+            last = id;
             if (isNudge) continue;
 
-            const Flag asked{Vesk::Common::stoi(hint.getConditionIds()[0]),
-                             hint.getConditionKeys()[0] == "isUse"};
-            const auto step = std::ranges::find(phase, asked, &Step::goal);
-            ASSERT_NE(step, phase.end()) << hint.getHintText();
-            ASSERT_FALSE(asked.isSet()) << hint.getHintText();
+            const std::string whyNot = whyNotNow(hint);
+            ASSERT_TRUE(whyNot.empty()) << whyNot;
+            const auto step = std::ranges::find(phase, askedBy(hint), &Step::goal);
+            ASSERT_TRUE(step != phase.end()) << "row " << id << " asks for a step of the other phase";
             const int endingsBefore = endings;
             step->play(*this);
             if (endings > endingsBefore) return;

@@ -5,10 +5,8 @@
 namespace {
 
 constexpr auto CLOSE_IMAGE = "res/QirClose.png";
-constexpr auto SHEET = "sheet", TRACK = "track", THUMB = "thumb";
 constexpr float CLOSE_INSET = 60;
-constexpr Color PAPER{255, 250, 240}, INK{59, 42, 32};
-constexpr int TEXT_Z = 1, FRAME_Z = 2, CLOSE_Z = 3;
+constexpr int PAGE_Z = 1, TEXT_Z = 1, CLOSE_Z = 3;
 constexpr int TEXT_TAG = 99;
 /// How far above the bottom of the screen the last line stops.
 constexpr float END_MARGIN = 300;
@@ -89,20 +87,14 @@ void QirYSZC::initQirYSZC() {
 }
 
 void QirYSZC::initLayer() {
-    page = engine::make<engine::ColorLayer>(PAPER);
-    addChild(page);
+    page = engine::make<engine::ColorLayer>(Color::BLACK);
+    page->setSize(size());
+    page->setPosition({0, 0});
+    addChild(page, PAGE_Z);
 }
 
 void QirYSZC::initTouch() {
     listenToTouches()->swallows = true;
-}
-
-// The frame covers all but the sheet, so the text needs no clipping.
-void QirYSZC::initBack() {
-    Node* frame = engine::loadScene(LAYER_NAME);
-    page->addChild(frame, FRAME_Z);
-    sheetTop = frame->child(SHEET)->boundsInParent().top();
-    thumb = frame->child(TRACK)->child(THUMB);
 }
 
 void QirYSZC::initbtn() {
@@ -114,25 +106,17 @@ void QirYSZC::initbtn() {
 
 void QirYSZC::initLable() {
     label = engine::make<Text>(POLICY, engine::Font{.size = 28});
-    label->setColor(INK);
+    label->setColor(Color::WHITE);
     label->setTag(TEXT_TAG);
     label->setAnchor({0.5, 1});
-    label->setPosition({size().width / 2, sheetTop});
+    label->setPosition({size().width / 2, size().height});
     page->addChild(label, TEXT_Z);
-    showPlace();
 }
 
 void QirYSZC::onTouchMoved(const Touch& touch) {
     const float y = label->position().y + touch.delta().y;
-    label->setY(std::max(std::min(y, label->size().height + END_MARGIN), sheetTop));
-    showPlace();
-}
-
-void QirYSZC::showPlace() {
-    const float range = label->size().height + END_MARGIN - sheetTop;
-    const float read = range > 0 ? (label->position().y - sheetTop) / range : 0;
-    const float track = thumb->parent()->size().height, length = thumb->size().height;
-    thumb->setY(track - length / 2 - read * (track - length));
+    // The top edge wins over the bottom margin, so a short text stays where it starts.
+    label->setY(std::max(std::min(y, label->size().height + END_MARGIN), size().height));
 }
 
 Rect QirYSZC::GetSpriteRect(const engine::Sprite* sprite, float scaleX, float scaleY) {

@@ -65,13 +65,6 @@ void giveUpReadingEverything(bool givesUp) {
     syscall(SYS_capset, &header, capabilities);
 }
 
-walkthrough::Step stepNamed(const std::string& name) {
-    const auto steps = walkthrough::steps();
-    const auto found = std::ranges::find(steps, name, &walkthrough::Step::name);
-    if (found == steps.end()) throw std::invalid_argument("no step " + name);
-    return *found;
-}
-
 }  // namespace
 
 using KilledSaveTest = SandboxTest;
@@ -117,7 +110,7 @@ TEST_F(KilledSaveTest, AChangeOfSeveralFilesIsFoundWholeOrNotAtAllWhereverItIsKi
          // Entering the classroom the first time writes what it finds.
          [](Moves& game) { game.enterClassroom(); }, [](Moves& game) { game.enterClassroom(); },
          [](Moves& game) {
-             walkthrough::Step write = stepNamed("write");
+             const walkthrough::Step& write = walkthrough::step("write");
              for (const auto& move : write.moves) move(game);
              game.wait(5);
          },

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
@@ -207,6 +208,41 @@ TEST_F(MenuTest, TheMusicFollowsItsSliderAtOnceAndBothVolumesAreStoredOnClosing)
     EXPECT_EQ(textOf("SettingLayer:se/label"), "60 %");
 }
 
+TEST_F(MenuTest, ThePrivacyPageIsWhiteOnBlackOverTheWholeScreenAndCoversTheMenu) {
+    start();
+    openMenu();
+    tap(PRIVACY_ITEM);
+    const Node* page = node("MenuLayer:close").parent()->parent()->children().back()->children().front();
+    EXPECT_EQ(page->boundsOnCanvas(), (Rect{{0, 0}, CANVAS}));
+    const auto* text = dynamic_cast<const engine::Text*>(page->findByTag(99));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->font().size, 28);
+    EXPECT_EQ(text->position(), (Vec2{CANVAS.width / 2, CANVAS.height}));
+    EXPECT_EQ(text->boundsOnCanvas().top(), CANVAS.height) << "it hangs from the top edge";
+    EXPECT_EQ(text->boundsOnCanvas().centre().x, CANVAS.width / 2);
+    for (const char* words : {"隐私政策", "Privacy Policy"})
+        EXPECT_NE(text->text().find(words), std::string::npos);
+
+    // Nothing of the menu shows through: beside the close button there are only black, white and the
+    // greys of the letters' edges.
+    const engine::Bitmap canvas = player->shoot();
+    const Rect close{player->point(PRIVACY_CLOSE) - Vec2{50, 50}, {100, 100}};
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < canvas.height; ++y) {
+        for (int x = 0; x < canvas.width; ++x) {
+            if (!close.contains({x + 0.5f, y + 0.5f}))
+                ++colours[canvas.pixels[(canvas.height - 1 - y) * canvas.width + x]];
+        }
+    }
+    const auto isGrey = [](const auto& colour) {
+        const uint32_t rgb = colour.first & 0xFFFFFF;
+        return rgb == (rgb & 0xFF) * 0x010101;
+    };
+    EXPECT_TRUE(std::ranges::all_of(colours, isGrey));
+    EXPECT_GT(colours[0xFF000000], canvas.width * canvas.height / 2);
+    EXPECT_GT(colours[0xFFFFFFFF], 1000);
+}
+
 TEST_F(MenuTest, ThePrivacyPageScrollsBetweenItsEndsAndOnlyItsOwnButtonClosesIt) {
     start();
     openMenu();
@@ -214,21 +250,15 @@ TEST_F(MenuTest, ThePrivacyPageScrollsBetweenItsEndsAndOnlyItsOwnButtonClosesIt)
     const Node* page = node("MenuLayer:close").parent()->parent()->children().back()->children().front();
     const Weak<Node> text = page->findByTag(99);
     ASSERT_TRUE(text);
-    const float sheetTop = node("PrivacyPage:sheet").boundsOnCanvas().top();
-    const Rect track = node("PrivacyPage:track").boundsOnCanvas();
-    const auto thumb = [&] { return node("PrivacyPage:track/thumb").boundsOnCanvas(); };
-    EXPECT_EQ(text->boundsOnCanvas().top(), sheetTop);
-    EXPECT_EQ(thumb().top(), track.top());
 
     drag({320, 900}, {320, 100});
-    EXPECT_EQ(text->boundsOnCanvas().top(), sheetTop);
+    EXPECT_EQ(text->boundsOnCanvas().top(), CANVAS.height);
     drag({320, 100}, {100, 300});
-    EXPECT_EQ(text->position(), (Vec2{320, sheetTop + 200}));
-    EXPECT_LT(thumb().top(), track.top()) << "the thumb follows the reading down";
-    EXPECT_GT(thumb().origin.y, track.origin.y);
+    EXPECT_EQ(text->position(), (Vec2{320, CANVAS.height + 200}));
     for (int i = 0; i < 4; ++i) drag({320, 100}, {320, 1000});
     EXPECT_EQ(text->boundsOnCanvas().origin.y, 300);
-    EXPECT_EQ(thumb().origin.y, track.origin.y);
+    for (int i = 0; i < 4; ++i) drag({320, 1000}, {320, 100});
+    EXPECT_EQ(text->position(), (Vec2{320, CANVAS.height}));
 
     choose("close");
     ASSERT_TRUE(text);

@@ -46,8 +46,14 @@ void Moves::waitForInput() {
 }
 
 Node& Moves::childInSight(const std::string& name) const {
-    if (Node* child = pageInSight()->find(name)) return *child;
-    throw Player::Error(top() + " has no " + name);
+    const Widget* page = pageInSight();
+    if (Node* child = page->find(name)) return *child;
+    std::string names;
+    for (const auto& child : page->children()) {
+        if (!child->name().empty()) names += (names.empty() ? "" : ", ") + child->name();
+    }
+    throw Player::Error(top() + " has no " + name + " (its page has " +
+                        (names.empty() ? "no named children" : names) + ")");
 }
 
 void Moves::tapOn(const std::string& name) {

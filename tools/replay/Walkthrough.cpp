@@ -278,6 +278,8 @@ void returnToClassroom(Moves& game) {
 
 void Step::play(Moves& game) const {
     try {
+        if (const std::string before = untakenBefore(); !before.empty())
+            throw Player::Error("it waits for " + before + ", not taken yet");
         for (const Move& move : moves) {
             game.waitForInput();
             move(game);
@@ -293,6 +295,17 @@ void Step::play(Moves& game) const {
     }
 }
 
+std::string Step::untakenBefore() const {
+    std::vector<Flag> awaited = needs;
+    if (lock) awaited.insert(awaited.end(), lock->waitsFor.begin(), lock->waitsFor.end());
+    std::string names;
+    for (const Step& other : STEPS) {
+        if (std::ranges::count(awaited, other.goal) && !other.goal.isSet())
+            names += (names.empty() ? "\"" : ", \"") + std::string(other.name) + '"';
+    }
+    return names;
+}
+
 std::span<const Step> steps() {
     return STEPS;
 }
@@ -303,6 +316,12 @@ std::span<const Step> mainGame() {
 
 std::span<const Step> bonusPhase() {
     return steps().subspan(mainGameLength());
+}
+
+const Step& step(std::string_view name) {
+    const auto found = std::ranges::find(STEPS, name, &Step::name);
+    if (found == STEPS.end()) throw Player::Error("no step is called \"" + std::string(name) + '"');
+    return *found;
 }
 
 void playFirst(Moves& game, size_t count) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "tools/replay/Flag.h"
 #include "tools/replay/Moves.h"
@@ -39,14 +40,19 @@ struct Step {
     std::optional<Lock> lock = std::nullopt;
 
     /// From the classroom and back to it: by way of the ending and the title, if the step ends a phase.
-    /// Throws `Player::Error` if the goal is not reached.
+    /// Throws `Player::Error` if a step that it waits for has not been taken, or if the goal is not reached.
     void play(Moves& game) const;
+    /// The names of the steps that it or its lock waits for and that the running game has not taken, in
+    /// quotes one after the other: empty when it can be taken now.
+    std::string untakenBefore() const;
 };
 
 /// The main game and then the bonus phase. A lock's step expects its pad to be untouched.
 std::span<const Step> steps();
 std::span<const Step> mainGame();
 std::span<const Step> bonusPhase();
+/// Throws `Player::Error` if no step has that name.
+const Step& step(std::string_view name);
 
 /// Plays a new game, just launched, through the title, the tutorial and that many steps.
 void playFirst(Moves& game, size_t count);
