@@ -19,6 +19,7 @@
 #include "rooms/right/DustClothInput.h"
 #include "rooms/right/HatChair.h"
 #include "rooms/right/Lever.h"
+#include "rooms/right/PcView.h"
 #include "rooms/right/PosterView.h"
 #include "rooms/right/Projector.h"
 #include "rooms/right/Screen.h"
@@ -135,6 +136,7 @@ void HomeLayer::matchCloseUps() {
     FrontLocker::showFaces(pointWidgets[0]);
     DigitPad::showFace<ScreenInput>(right(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
     DigitPad::showFace<DustClothInput>(right(CLOSE), DustClothInput::DEFAULT_PASSWORDS.size());
+    PcView::showFace(right(DRAWER));
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());

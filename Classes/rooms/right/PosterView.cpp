@@ -37,5 +37,6 @@ void PosterView::loadLayer() {
     child(INPUT)->setVisible(!lock.isSolved());
     child(INPUT)->child(BONUS)->setVisible(isCleared());
     DigitPad::showFace<DustClothInput>(child(INPUT), DustClothInput::DEFAULT_PASSWORDS.size());
+    PcView::showFace(child(DRAWER));
     child(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));
 }
