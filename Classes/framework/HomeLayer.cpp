@@ -128,6 +128,7 @@ void HomeLayer::matchCloseUps() {
     back(REMOTE)->setVisible(isUpForGrabs(ItemType::SECOND_REMOTE));
     back(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
     back(BONUS)->setVisible(isCleared());
+    back(KEY)->setVisible(PianoDoor::isKeyInLock());
 
     left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));
     left(FISH)->setVisible(!isGot(ItemType::FISH));
