@@ -135,8 +135,8 @@ void HomeLayer::matchCloseUps() {
 
     // The lock faces that turn with their pads.
     FrontLocker::showFaces(pointWidgets[0]);
-    DigitPad::showFace<ScreenInput>(right(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
-    DigitPad::showFace<DustClothInput>(right(CLOSE), DustClothInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<ScreenInput>(right(INPUT));
+    DigitPad::showFace<DustClothInput>(right(CLOSE));
     PcView::showFace(right(DRAWER));
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());

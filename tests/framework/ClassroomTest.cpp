@@ -18,6 +18,31 @@ protected:
         return pictures;
     }
 
+    /// Opens every picture that draws lock faces. The classroom draws those of all four walls as it opens.
+    /// A face that a picture lacks is logged as an error, and that fails the test.
+    void openEveryPictureWithFaces() {
+        const struct {
+            Wall wall;
+            std::vector<const char*> path;
+            const char* view;
+        } pictures[] = {
+            {Wall::FRONT, {"tv"}, "FrontLocker"},
+            {Wall::RIGHT, {"locker"}, "PosterView"},
+            {Wall::RIGHT, {"locker", "drawer"}, "PcView"},
+            {Wall::RIGHT, {"door"}, "Screen"},
+            {Wall::BACK, {"board"}, "BoxView"},
+            {Wall::BACK, {"door2"}, "BasketDoor"},
+            {Wall::LEFT, {"tv"}, "BackLocker"},
+            {Wall::LEFT, {"board"}, "SetSquareView"},
+        };
+        for (const auto& [wall, path, view] : pictures) {
+            visit(wall);
+            for (const char* name : path) tapOn(name);
+            EXPECT_EQ(top(), view);
+            backToClassroom();
+        }
+    }
+
     /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
     void setGreyLockersRightPad(const std::string& pad, const std::string& buttons) {
         visit(Wall::FRONT, {"tv", "2"});
@@ -149,4 +174,14 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("FrontLocker:front/bonus/input2"), "123-----1");
     back();
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
+}
+
+TEST_F(ClassroomTest, EveryPictureOfALockDrawsItsFacesBeforeTheClear) {
+    start();
+    openEveryPictureWithFaces();
+}
+
+TEST_F(ClassroomTest, EveryPictureOfALockDrawsItsFacesAfterTheClear) {
+    start(clearedGame());
+    openEveryPictureWithFaces();
 }

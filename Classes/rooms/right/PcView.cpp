@@ -32,7 +32,7 @@ void PcView::loadLayer() {
 }
 
 void PcView::showFace(Node* picture) {
-    DigitPad::showFace<PcRightInput>(picture->child(INPUT), PcRightInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<PcRightInput>(picture->child(INPUT));
 }
 
 void PcView::open() {
