@@ -19,6 +19,7 @@
 #include "rooms/right/DustClothInput.h"
 #include "rooms/right/HatChair.h"
 #include "rooms/right/Lever.h"
+#include "rooms/right/PcView.h"
 #include "rooms/right/PosterView.h"
 #include "rooms/right/Projector.h"
 #include "rooms/right/Screen.h"
@@ -128,14 +129,16 @@ void HomeLayer::matchCloseUps() {
     back(REMOTE)->setVisible(isUpForGrabs(ItemType::SECOND_REMOTE));
     back(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
     back(BONUS)->setVisible(isCleared());
+    back(KEY)->setVisible(PianoDoor::isKeyInLock());
 
     left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));
     left(FISH)->setVisible(!isGot(ItemType::FISH));
 
     // The lock faces that turn with their pads.
     FrontLocker::showFaces(pointWidgets[0]);
-    DigitPad::showFace<ScreenInput>(right(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
-    DigitPad::showFace<DustClothInput>(right(CLOSE), DustClothInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<ScreenInput>(right(INPUT));
+    DigitPad::showFace<DustClothInput>(right(CLOSE));
+    PcView::showFace(right(DRAWER));
     BoxView::showFaces(backWall());
     BackLocker::showFaces(leftWall());
     SetSquareView::showFaces(leftWall());

@@ -94,10 +94,9 @@ public:
     static void showDial(Node* dial, int number, int pictures);
 
     /// Shows on a lock face's small dials "1" to `dials` how its pad stands, or its answer once it is solved.
-    /// `offset` is added to each state. A picture that leaves the face out passes null.
+    /// `offset` is added to each state.
     template <class Pad>
     static void showFace(Node* face, int dials, int pictures, int offset = 0) {
-        if (!face) return;
         const Scale& states = isComplete(Pad::CONDITION) ? Pad::CORRECT_SCALE : Pad::currentScale;
         for (int i = 0; i < dials; ++i)
             showDial(face->child(numbered(i + 1)), int(states[i]) + offset, pictures);
@@ -119,13 +118,12 @@ class DigitPad : public CyclingPad<int> {
 public:
     using Digits = std::vector<int>;
 
-    /// Writes in a lock face's small windows "1" to `digits` how its pad stands, or its answer once it is
-    /// solved. A picture that leaves the face out passes null.
+    /// Writes in a lock face's small windows, "1" and on, one for each button, how its pad stands, or its
+    /// answer once it is solved.
     template <class Pad>
-    static void showFace(Node* face, int digits) {
-        if (!face) return;
+    static void showFace(Node* face) {
         const Digits& shown = isComplete(Pad::CONDITION) ? Pad::CORRECT_PASSWORDS : Pad::currentPasswords;
-        for (int i = 0; i < digits; ++i)
+        for (int i = 0; i < std::ssize(shown); ++i)
             face->child<Text>(numbered(i + 1))->setText(std::to_string(shown[i]));
     }
 

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/ui/Widget.h"
 #include "tests/support/GameTest.h"
 
@@ -15,6 +17,31 @@ protected:
             pictures += visible.empty() ? "-" : visible;
         }
         return pictures;
+    }
+
+    /// Opens every picture that draws lock faces. The classroom draws those of all four walls as it opens.
+    /// A face that a picture lacks is logged as an error, and that fails the test.
+    void openEveryPictureWithFaces() {
+        const struct {
+            Wall wall;
+            std::vector<const char*> path;
+            const char* view;
+        } pictures[] = {
+            {Wall::FRONT, {"tv"}, "FrontLocker"},
+            {Wall::RIGHT, {"locker"}, "PosterView"},
+            {Wall::RIGHT, {"locker", "drawer"}, "PcView"},
+            {Wall::RIGHT, {"door"}, "Screen"},
+            {Wall::BACK, {"board"}, "BoxView"},
+            {Wall::BACK, {"door2"}, "BasketDoor"},
+            {Wall::LEFT, {"tv"}, "BackLocker"},
+            {Wall::LEFT, {"board"}, "SetSquareView"},
+        };
+        for (const auto& [wall, path, view] : pictures) {
+            visit(wall);
+            for (const char* name : path) tapOn(name);
+            EXPECT_EQ(top(), view);
+            backToClassroom();
+        }
     }
 
     /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
@@ -64,24 +91,47 @@ TEST_F(ClassroomTest, AWallWritesTheDigitsOfItsLocksAsTheyWereLeft) {
     start();
     const struct {
         Wall wall;
-        const char *furniture, *lock, *face, *closeUp, *presses, *untouched, *leftAs;
-    } faces[] = {
-        {Wall::FRONT, "tv", "2", "HomeLayer:front/input2", "FrontLocker:front/input2", "1 22 9", "000000000",
+        std::vector<const char*> path;
+        const char* presses;
+        // As they are seen stepping back from the pad: in each close-up on the way, and last on the wall.
+        std::vector<const char*> faces;
+        const char *untouched, *leftAs;
+    } locks[] = {
+        {Wall::FRONT,
+         {"tv", "2"},
+         "1 22 9",
+         {"FrontLocker:front/input2", "HomeLayer:front/input2"},
+         "000000000",
          "120000001"},
-        {Wall::LEFT, "board", "1", "HomeLayer:left/time", "SetSquareView:front/time", "1 22 3", "000", "121"},
-        {Wall::RIGHT, "locker", "input", "HomeLayer:right/close", "PosterView:front/input", "1 22 5", "11111",
+        {Wall::LEFT,
+         {"board", "1"},
+         "1 22 3",
+         {"SetSquareView:front/time", "HomeLayer:left/time"},
+         "000",
+         "121"},
+        {Wall::RIGHT,
+         {"locker", "input"},
+         "1 22 5",
+         {"PosterView:front/input", "HomeLayer:right/close"},
+         "11111",
          "23112"},
+        {Wall::RIGHT,
+         {"locker", "drawer", "open"},
+         "1 22 333 4444",
+         {"PcView:front/input", "PosterView:front/drawer/input", "HomeLayer:right/drawer/input"},
+         "0000",
+         "1234"},
     };
-    for (const auto& each : faces) {
-        SCOPED_TRACE(each.face);
+    for (const auto& each : locks) {
+        SCOPED_TRACE(each.faces.back());
         visit(each.wall);
-        EXPECT_EQ(digitsOn(each.face), each.untouched);
-        visit(each.wall, {each.furniture, each.lock});
+        EXPECT_EQ(digitsOn(each.faces.back()), each.untouched);
+        for (const char* name : each.path) tapOn(name);
         press(each.presses);
-        back();
-        EXPECT_EQ(digitsOn(each.closeUp), each.leftAs);
-        back();
-        EXPECT_EQ(digitsOn(each.face), each.leftAs);
+        for (const char* face : each.faces) {
+            back();
+            EXPECT_EQ(digitsOn(face), each.leftAs) << top();
+        }
     }
 }
 
@@ -94,6 +144,17 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
         {"left/input1", "112211"}, {"left/input", "24422"},
     };
     for (const auto& [face, answer] : solved) EXPECT_EQ(shown("HomeLayer:" + std::string(face)), answer);
+    const struct {
+        const char *face, *answer;
+    } written[] = {
+        {"front/input2", "755098146"},
+        {"left/time", "705"},
+        {"right/drawer/input", "7386"},
+    };
+    for (const auto& [face, answer] : written) EXPECT_EQ(digitsOn("HomeLayer:" + std::string(face)), answer);
+    visit(Wall::RIGHT, {"locker"});
+    EXPECT_EQ(digitsOn("PosterView:front/drawer/input"), "7386");
+    backToClassroom();
 
     visit(Wall::LEFT);
     EXPECT_EQ(shown("HomeLayer:left/input2"), "---");
@@ -156,4 +217,14 @@ TEST_F(ClassroomTest, AnAnimalThatACloseUpShowsIsOnItsWallUntilItIsFound) {
         EXPECT_FALSE(canSee(each.onWall)) << each.onWall << " is still there once found";
     }
     EXPECT_EQ(std::ssize(newFlags()), 2 * std::ssize(ANIMALS_IN_SIGHT)) << "each is got and counted";
+}
+
+TEST_F(ClassroomTest, EveryPictureOfALockDrawsItsFacesBeforeTheClear) {
+    start();
+    openEveryPictureWithFaces();
+}
+
+TEST_F(ClassroomTest, EveryPictureOfALockDrawsItsFacesAfterTheClear) {
+    start(clearedGame());
+    openEveryPictureWithFaces();
 }

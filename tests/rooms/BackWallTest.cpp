@@ -188,7 +188,10 @@ TEST_F(BackWallTest, TheCutterRunsAlongTheTapeAndFreesTheInk) {
 
 TEST_F(BackWallTest, TheKeyOpensThePianoDoor) {
     start({got(KEY)});
-    visit(Wall::BACK, {"door1", "open"});
+    visit(Wall::BACK);
+    EXPECT_FALSE(canSee("HomeLayer:back/key"));
+    tapOn("door1");
+    tapOn("open");
     ASSERT_EQ(top(), "PianoDoor");
     tapOn("input");
     select(KEY);
@@ -200,7 +203,14 @@ TEST_F(BackWallTest, TheKeyOpensThePianoDoor) {
     EXPECT_EQ(top(), "RingRoom");
 
     backToClassroom();
-    visit(Wall::BACK, {"door1", "open"});
+    visit(Wall::BACK);
+    EXPECT_TRUE(canSee("HomeLayer:back/key")) << "the key stays in the lock, on the wall as in the close-up";
+    tapOn("obj");
+    EXPECT_TRUE(canSee("Organ:front/key")) << "the organ stands beside the door";
+    back();
+    tapOn("door1");
+    EXPECT_FALSE(canSee("PianoDoor:front/input"));
+    tapOn("open");
     EXPECT_EQ(top(), "PianoDoor") << "the door has fallen shut, and the first tap only opens it";
     tapOn("open");
     EXPECT_EQ(top(), "RingRoom");

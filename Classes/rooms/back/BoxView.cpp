@@ -43,9 +43,9 @@ void BoxView::loadLayer() {
 }
 
 void BoxView::showFaces(Node* picture) {
-    DialPad::showFace<BoxViewInput1>(picture->find(numbered(INPUT, 1)), 5, 3);
-    DialPad::showFace<BoxViewInput2>(picture->find(numbered(INPUT, 2)), 4, 4);  // a tag hangs over the fifth
-    DialPad::showFace<BoxViewInput3>(picture->find(numbered(INPUT, 3)), 4, 3);
+    DialPad::showFace<BoxViewInput1>(picture->child(numbered(INPUT, 1)), 5, 3);
+    DialPad::showFace<BoxViewInput2>(picture->child(numbered(INPUT, 2)), 4, 4);  // a tag hangs over the fifth
+    DialPad::showFace<BoxViewInput3>(picture->child(numbered(INPUT, 3)), 4, 3);
 }
 
 void BoxView::input(int index) {

@@ -12,7 +12,7 @@ public:
     static BoxView* create() { return engine::create<BoxView>(); }
     bool init();
     void loadLayer() override;
-    /// Shows the compartments' lock faces, "input1" to "input3", on any picture of the shelf that has them.
+    /// Shows the three compartments' lock faces, "input1" to "input3", on a picture of the shelf.
     static void showFaces(Node* picture);
 
 private:

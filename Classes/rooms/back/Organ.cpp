@@ -2,6 +2,7 @@
 
 #include "rooms/back/Beethoven.h"
 #include "rooms/back/OrganScore.h"
+#include "rooms/back/PianoDoor.h"
 #include "rooms/left/BackLockerInput1.h"
 
 using namespace ObjectName;
@@ -20,6 +21,7 @@ void Organ::loadLayer() {
     child(BOY)->setVisible(isComplete(ConditionType::BOY_AT_ORGAN));
     child(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
     child(SCORE)->setVisible(isUsed(ItemType::SCORE));
+    child(KEY)->setVisible(PianoDoor::isKeyInLock());  // the door beside the organ
 }
 
 void Organ::action() {

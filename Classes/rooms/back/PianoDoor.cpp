@@ -17,10 +17,10 @@ bool PianoDoor::init() {
 
 void PianoDoor::loadLayer() {
     Kangaroo::flg = false;
-    door.picture()->setVisible(isUsed(ItemType::KEY));
-    child(INPUT)->setVisible(!isUsed(ItemType::KEY));
+    door.picture()->setVisible(isKeyInLock());
+    child(INPUT)->setVisible(!isKeyInLock());
 
-    if (!isUsed(ItemType::KEY) || isComplete(ConditionType::PIANO_DOOR_UNLOCKED)) return;
+    if (!isKeyInLock() || isComplete(ConditionType::PIANO_DOOR_UNLOCKED)) return;
     complete(ConditionType::PIANO_DOOR_UNLOCKED);
     run(after(1, [this] {
         ignoreInput(2);

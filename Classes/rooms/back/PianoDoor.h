@@ -10,6 +10,8 @@ public:
     static PianoDoor* create() { return engine::create<PianoDoor>(); }
     bool init();
     void loadLayer() override;
+    /// Once it has turned, the key stays in the lock, and every picture of the door shows it there.
+    static bool isKeyInLock() { return isUsed(ItemType::KEY); }
 
 private:
     void open() { door.open(); }

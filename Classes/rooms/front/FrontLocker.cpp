@@ -58,9 +58,8 @@ void FrontLocker::loadLayer() {
 }
 
 void FrontLocker::showFaces(Node* picture) {
-    DigitPad::showFace<FrontLockerInput2>(picture->find(numbered(INPUT, 2)), 9);
-    if (const Node* bonusFaces = picture->find(BONUS))
-        DialPad::showFace<FrontLockerInput3>(bonusFaces->find(numbered(INPUT, 2)), 9, 3);
+    DigitPad::showFace<FrontLockerInput2>(picture->child(numbered(INPUT, 2)));
+    DialPad::showFace<FrontLockerInput3>(picture->child(BONUS)->child(numbered(INPUT, 2)), 9, 3);
 }
 
 void FrontLocker::open(int door) {

@@ -10,8 +10,7 @@ public:
     static FrontLocker* create() { return engine::create<FrontLocker>(); }
     bool init();
     void loadLayer() override;
-    /// Shows the digit lock, and the bonus phase's tile lock, on any picture of the locker as their pads
-    /// stand.
+    /// Shows the digit lock, and the bonus phase's tile lock, on a picture of the locker as their pads stand.
     static void showFaces(Node* picture);
 
 private:

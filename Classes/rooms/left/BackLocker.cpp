@@ -43,11 +43,15 @@ bool BackLocker::init() {
 
 void BackLocker::showFaces(Node* picture) {
     // Here state 0 has a picture of its own, "1", which it lacks on the pad.
-    DialPad::showFace<BackLockerInput1>(picture->find(numbered(INPUT, 1)), 6, 3, 1);
+    DialPad::showFace<BackLockerInput1>(picture->child(numbered(INPUT, 1)), 6, 3, 1);
+    showSecondDoorsFace(picture);
+}
+
+void BackLocker::showSecondDoorsFace(Node* picture) {
     // Of the second door's two pads, only the bonus phase's shows its dials.
-    Node* bonusFace = picture->find(numbered(INPUT, 2));
-    DialPad::showFace<BackLockerInput3>(bonusFace, 3, 3);
-    if (bonusFace) bonusFace->setVisible(isCleared());
+    Node* face = picture->child(numbered(INPUT, 2));
+    DialPad::showFace<BackLockerInput3>(face, 3, 3);
+    face->setVisible(isCleared());
 }
 
 void BackLocker::loadLayer() {

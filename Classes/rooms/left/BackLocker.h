@@ -10,8 +10,10 @@ public:
     static BackLocker* create() { return engine::create<BackLocker>(); }
     bool init();
     void loadLayer() override;
-    /// Shows the doors' lock faces, "input1" and "input2", on any picture of the locker that has them.
+    /// Shows the doors' lock faces, "input1" and "input2", on a picture of the locker, which must hold both.
     static void showFaces(Node* picture);
+    /// Shows the second door's face alone, on a picture that has only it.
+    static void showSecondDoorsFace(Node* picture);
 
 private:
     void open(int door) { (door == 1 ? left : right).open(); }

@@ -43,8 +43,8 @@ bool SetSquareView::init() {
 }
 
 void SetSquareView::showFaces(Node* picture) {
-    DigitPad::showFace<SetSquareViewInput1>(picture->find(TIME_FACE), 3);
-    DialPad::showFace<SetSquareViewInput2>(picture->find(INPUT), 5, 4);
+    DigitPad::showFace<SetSquareViewInput1>(picture->child(TIME_FACE));
+    DialPad::showFace<SetSquareViewInput2>(picture->child(INPUT), 5, 4);
 }
 
 void SetSquareView::loadLayer() {
@@ -52,7 +52,7 @@ void SetSquareView::loadLayer() {
         lockOf(i).releaseOnceSolved(*this, [this, i] { open(i); });
     }
     showFaces(page());
-    BackLocker::showFaces(page());  // the locker next door
+    BackLocker::showSecondDoorsFace(page());  // the door of the locker next door
     child(OBJ)->setVisible(!isUsed(ItemType::CLEAN_ERASER));
 }
 

@@ -12,7 +12,7 @@ public:
     static SetSquareView* create() { return engine::create<SetSquareView>(); }
     bool init();
     void loadLayer() override;
-    /// Shows the middle compartment's lock face, "input", on any picture of the cabinet that has it.
+    /// Shows the top and middle compartments' lock faces, "time" and "input", on a picture of the cabinet.
     static void showFaces(Node* picture);
 
 private:

@@ -25,10 +25,14 @@ bool PcView::init() {
 }
 
 void PcView::loadLayer() {
-    for (Node* drawerPicture : {static_cast<Node*>(page()), static_cast<Node*>(drawer.picture())})
-        DigitPad::showFace<PcRightInput>(drawerPicture->find(INPUT), PcRightInput::DEFAULT_PASSWORDS.size());
+    showFace(page());
+    showFace(drawer.picture());
     child(CLOSE)->setVisible(!isGot(ItemType::SCREWDRIVER) && !drawer.isOpen());
     LOCK.releaseOnceSolved(*this, [this] { open(); });
+}
+
+void PcView::showFace(Node* picture) {
+    DigitPad::showFace<PcRightInput>(picture->child(INPUT));
 }
 
 void PcView::open() {

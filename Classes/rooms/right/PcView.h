@@ -10,6 +10,8 @@ public:
     static PcView* create() { return engine::create<PcView>(); }
     bool init();
     void loadLayer() override;
+    /// Writes the drawer lock's digits on a picture of the drawer, whose face is its child "input".
+    static void showFace(Node* picture);
 
 private:
     void open();

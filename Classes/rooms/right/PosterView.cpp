@@ -36,6 +36,7 @@ void PosterView::loadLayer() {
     door.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!lock.isSolved());
     child(INPUT)->child(BONUS)->setVisible(isCleared());
-    DigitPad::showFace<DustClothInput>(child(INPUT), DustClothInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<DustClothInput>(child(INPUT));
+    PcView::showFace(child(DRAWER));
     child(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));
 }

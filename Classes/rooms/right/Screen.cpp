@@ -35,7 +35,7 @@ void Screen::loadLayer() {
 
     door.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!LOCK.isSolved() && isComplete(ConditionType::SCREEN_RAISED));
-    DigitPad::showFace<ScreenInput>(child(INPUT), ScreenInput::DEFAULT_PASSWORDS.size());
+    DigitPad::showFace<ScreenInput>(child(INPUT));
 }
 
 void Screen::raise() {
