@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
@@ -38,15 +40,30 @@ struct Engine::Services {
 };
 
 namespace {
+
 Engine::Services* running = nullptr;
 std::atomic<Host*> installedHost = nullptr;
+
+// Calls from outside start only while the engine takes them, and its end waits until none is inside.
+std::mutex callsMutex;
+std::condition_variable callLeft;
+bool takesCalls = false;
+int callsInside = 0;
+
 }  // namespace
 
 Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
     running = services_.get();
+    const std::lock_guard lock(callsMutex);
+    takesCalls = true;
 }
 
 Engine::~Engine() {
+    std::unique_lock lock(callsMutex);
+    takesCalls = false;
+    callLeft.wait(lock, [] { return callsInside == 0; });
+    lock.unlock();
+
     // The nodes go first: their destructors still use the services.
     running->stage.clear();
     running->scheduler.clear();
@@ -67,6 +84,22 @@ Keyboard& keyboard() { return running->keyboard; }
 Stage& stage() { return running->stage; }
 TextureCache& textures() { return running->textures; }
 // clang-format on
+
+bool whileRunning(const std::function<void()>& work) {
+    {
+        const std::lock_guard lock(callsMutex);
+        if (!takesCalls) return false;
+        ++callsInside;
+    }
+    struct Leaving {
+        ~Leaving() {
+            const std::lock_guard lock(callsMutex);
+            if (--callsInside == 0) callLeft.notify_all();
+        }
+    } leaving;
+    work();
+    return true;
+}
 
 Host& host() {
     Host* installed = installedHost;
