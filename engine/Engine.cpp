@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -42,7 +41,9 @@ struct Engine::Services {
 namespace {
 
 Engine::Services* running = nullptr;
-std::atomic<Host*> installedHost = nullptr;
+
+std::mutex hostMutex;
+std::shared_ptr<Host> installedHost;
 
 // Calls from outside start only while the engine takes them, and its end waits until none is inside.
 std::mutex callsMutex;
@@ -101,13 +102,15 @@ bool whileRunning(const std::function<void()>& work) {
     return true;
 }
 
-Host& host() {
-    Host* installed = installedHost;
-    return installed ? *installed : running->host;
+std::shared_ptr<Host> host() {
+    const std::lock_guard lock(hostMutex);
+    // The engine's own host lives as long as the engine, so that one is not shared.
+    return installedHost ? installedHost : std::shared_ptr<Host>(std::shared_ptr<Host>(), &running->host);
 }
 
-void installHost(Host* host) {
-    installedHost = host;
+void installHost(std::shared_ptr<Host> host) {
+    const std::lock_guard lock(hostMutex);
+    installedHost = std::move(host);
 }
 
 }  // namespace engine
