@@ -231,4 +231,16 @@ TEST_F(Java, FromAnotherThreadAnEntryPointWaitsForTheNextFrame) {
     EXPECT_EQ(player->device.messageBoxes[0].second, "not ja");
 }
 
+TEST_F(Java, AfterTheGameHasEndedAnEntryPointOnlySaysSo) {
+    player.reset();
+    Texts logged;
+    engine::log::setSink([&](engine::log::Level, const std::string& line) { logged.push_back(line); });
+    for (const char* method : {"provideIncentive", "showFrameLayer"}) tell(method);
+    EXPECT_FALSE(ask("isJapan"));
+    engine::log::setSink({});
+    EXPECT_EQ(logged, (Texts{"provideIncentive: no game is running, so it does nothing",
+                             "showFrameLayer: no game is running, so it does nothing",
+                             "isJapan: no game is running, so it answers false"}));
+}
+
 }  // namespace
