@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
@@ -38,15 +39,32 @@ struct Engine::Services {
 };
 
 namespace {
+
 Engine::Services* running = nullptr;
-std::atomic<Host*> installedHost = nullptr;
+
+std::mutex hostMutex;
+std::shared_ptr<Host> installedHost;
+
+// Calls from outside start only while the engine takes them, and its end waits until none is inside.
+std::mutex callsMutex;
+std::condition_variable callLeft;
+bool takesCalls = false;
+int callsInside = 0;
+
 }  // namespace
 
 Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
     running = services_.get();
+    const std::lock_guard lock(callsMutex);
+    takesCalls = true;
 }
 
 Engine::~Engine() {
+    std::unique_lock lock(callsMutex);
+    takesCalls = false;
+    callLeft.wait(lock, [] { return callsInside == 0; });
+    lock.unlock();
+
     // The nodes go first: their destructors still use the services.
     running->stage.clear();
     running->scheduler.clear();
@@ -68,13 +86,31 @@ Stage& stage() { return running->stage; }
 TextureCache& textures() { return running->textures; }
 // clang-format on
 
-Host& host() {
-    Host* installed = installedHost;
-    return installed ? *installed : running->host;
+bool whileRunning(const std::function<void()>& work) {
+    {
+        const std::lock_guard lock(callsMutex);
+        if (!takesCalls) return false;
+        ++callsInside;
+    }
+    struct Leaving {
+        ~Leaving() {
+            const std::lock_guard lock(callsMutex);
+            if (--callsInside == 0) callLeft.notify_all();
+        }
+    } leaving;
+    work();
+    return true;
 }
 
-void installHost(Host* host) {
-    installedHost = host;
+std::shared_ptr<Host> host() {
+    const std::lock_guard lock(hostMutex);
+    // The engine's own host lives as long as the engine, so that one is not shared.
+    return installedHost ? installedHost : std::shared_ptr<Host>(std::shared_ptr<Host>(), &running->host);
+}
+
+void installHost(std::shared_ptr<Host> host) {
+    const std::lock_guard lock(hostMutex);
+    installedHost = std::move(host);
 }
 
 }  // namespace engine

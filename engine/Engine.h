@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,8 @@ class Device;
 class Host;
 class SoundOutput;
 
-/// Owns the services behind `stage()`, `files()`, `audio()` and their like. One exists at a time.
+/// Owns the services behind `stage()`, `files()`, `audio()` and their like. One exists at a time. Its end
+/// waits for the calls from outside that are inside it.
 class Engine {
 public:
     struct Setup {
@@ -31,5 +33,9 @@ public:
 private:
     std::unique_ptr<Services> services_;
 };
+
+/// For a call from outside the game, on any thread: does the work if an engine runs, and answers false
+/// without doing it if none does.
+bool whileRunning(const std::function<void()>& work);
 
 }  // namespace engine

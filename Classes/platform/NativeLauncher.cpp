@@ -11,7 +11,7 @@ constexpr int NOTIFICATION_DELAY = 8;
 
 bool invoke(const char* method, const char* signature,
             const std::vector<engine::Host::Argument>& arguments = {}) {
-    return engine::host().call({NativeLauncher::ACTIVITY, method, signature}, arguments);
+    return engine::host()->call({NativeLauncher::ACTIVITY, method, signature}, arguments);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,11 +22,12 @@ public:
     virtual bool call(const Method& method, const std::vector<Argument>& arguments) = 0;
 };
 
-/// The installed host if there is one, else the running engine's.
-Host& host();
+/// The installed host if there is one, else the running engine's. Held for the length of a call, so that a
+/// host taken away on another thread lives on until the call returns.
+std::shared_ptr<Host> host();
 
 /// For a program that loads the game as a library, such as a Java virtual machine: from then on its host
 /// answers the game's calls, whichever host an engine is set up with. Null takes it away again.
-void installHost(Host* host);
+void installHost(std::shared_ptr<Host> host);
 
 }  // namespace engine

@@ -3,6 +3,7 @@ package org.example.lastbell;
 import java.lang.ref.WeakReference;
 import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
+import java.util.concurrent.CountDownLatch;
 import java.util.stream.Collectors;
 
 /** Takes the activity's place in the tests: it notes every call, and calls the game when told to. */
@@ -15,6 +16,7 @@ public final class GameActivity {
     private static WeakReference<String> lastLink;
     private static int videoStage;
     private static boolean failing;
+    private static final CountDownLatch entered = new CountDownLatch(1), mayLeave = new CountDownLatch(1);
 
     private GameActivity() {}
 
@@ -55,6 +57,13 @@ public final class GameActivity {
     static void createBanner() { note(); }
     static void showAdfurikunPopup() { note(); }
 
+    /** Keeps the game's call inside until the test lets it go. */
+    static boolean stay() throws InterruptedException {
+        entered.countDown();
+        mayLeave.await();
+        return true;
+    }
+
     /** Notes the calling method as "push(text, 8, 1)". */
     private static void note(Object... arguments) {
         if (failing) throw new IllegalStateException("told to fail");
@@ -73,6 +82,8 @@ public final class GameActivity {
 
     static void advanceVideo() { ++videoStage; }
     static void toggleFailing() { failing = !failing; }
+    static void awaitStay() throws InterruptedException { entered.await(); }
+    static void endStay() { mayLeave.countDown(); }
 
     static boolean isLastLinkFreed() {
         System.gc();

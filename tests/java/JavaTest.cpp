@@ -148,7 +148,7 @@ TEST_F(Java, AFailedCallIsSilentAndDoesNotBreakTheNext) {
         {NativeLauncher::ACTIVITY, "showMovie", "()Z"},
     };
     for (const auto& method : missing) {
-        EXPECT_FALSE(engine::host().call(method, {}));
+        EXPECT_FALSE(engine::host()->call(method, {}));
         EXPECT_TRUE(NativeLauncher::isLoadedRewardedVideoAd());
     }
 
@@ -165,6 +165,25 @@ TEST_F(Java, AFailedCallIsSilentAndDoesNotBreakTheNext) {
 TEST_F(Java, AThreadThatJavaDoesNotKnowCanCallIt) {
     std::thread(NativeLauncher::cancel).join();
     EXPECT_EQ(takeCalls(), "deletePush(1)");
+}
+
+TEST_F(Java, UnloadingFreesTheHostOnlyAfterTheCallInsideIt) {
+    const std::weak_ptr<engine::Host> javaHost = engine::host();
+    bool answer = false;
+    std::thread caller([&] { answer = engine::host()->call({NativeLauncher::ACTIVITY, "stay", "()Z"}, {}); });
+    tell("awaitStay");
+    JNI_OnUnload(machine, nullptr);
+
+    // The game's calls go to its own host at once, while the call inside Java keeps the one it started with.
+    NativeLauncher::jumpUrl("https://example.org/after");
+    EXPECT_EQ(player->device.links, Texts{"https://example.org/after"});
+    EXPECT_FALSE(javaHost.expired());
+
+    tell("endStay");
+    caller.join();
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(javaHost.expired());
+    EXPECT_EQ(takeCalls(), "");
 }
 
 TEST_F(Java, TextsFromJavaArriveIntact) {
@@ -210,6 +229,18 @@ TEST_F(Java, FromAnotherThreadAnEntryPointWaitsForTheNextFrame) {
     EXPECT_EQ(countOf<FrameLayer>(), 1);
     ASSERT_EQ(player->device.messageBoxes.size(), 1u);
     EXPECT_EQ(player->device.messageBoxes[0].second, "not ja");
+}
+
+TEST_F(Java, AfterTheGameHasEndedAnEntryPointOnlySaysSo) {
+    player.reset();
+    Texts logged;
+    engine::log::setSink([&](engine::log::Level, const std::string& line) { logged.push_back(line); });
+    for (const char* method : {"provideIncentive", "showFrameLayer"}) tell(method);
+    EXPECT_FALSE(ask("isJapan"));
+    engine::log::setSink({});
+    EXPECT_EQ(logged, (Texts{"provideIncentive: no game is running, so it does nothing",
+                             "showFrameLayer: no game is running, so it does nothing",
+                             "isJapan: no game is running, so it answers false"}));
 }
 
 }  // namespace
