@@ -1,6 +1,6 @@
 #include "Manager/TextureManager.h"
 
-#include "Common/CsvData.h"
+#include "Manager/CsvManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/TextureCache.h"
@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int TIMED_IMAGES = 40;
+constexpr auto PICTURES = "FileName.csv";
+constexpr auto FILE_NAME = "fileName";
 
 std::string timedImage(int number) {
     return std::to_string(number) + ".png";
@@ -17,8 +19,9 @@ std::string timedImage(int number) {
 }  // namespace
 
 bool TextureManager::init() {
-    for (const std::string& fileName : CsvData::create("FileName.csv")->getValues("fileName"))
-        loadResource(fileName);
+    const CsvData::Row pictures = CsvManager::getInstance()->getCsvData(PICTURES)->getValues(FILE_NAME);
+    if (pictures.empty()) engine::files().reportBroken(PICTURES);
+    for (const std::string& fileName : pictures) loadResource(fileName);
     return true;
 }
 
