@@ -1,5 +1,7 @@
 #include "Manager/TextureManager.h"
 
+#include <algorithm>
+
 #include "Manager/CsvManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -19,9 +21,12 @@ std::string timedImage(int number) {
 }  // namespace
 
 bool TextureManager::init() {
-    const CsvData::Row pictures = CsvManager::getInstance()->getCsvData(PICTURES)->getValues(FILE_NAME);
-    if (pictures.empty()) engine::files().reportBroken(PICTURES);
-    for (const std::string& fileName : pictures) loadResource(fileName);
+    const CsvData* pictures = CsvManager::getInstance()->getCsvData(PICTURES);
+    if (const CsvData::Row keys = pictures->getKeys(); std::ranges::find(keys, FILE_NAME) == keys.end()) {
+        engine::files().reportBroken(PICTURES);
+        return true;
+    }
+    for (const std::string& fileName : pictures->getValues(FILE_NAME)) loadResource(fileName);
     return true;
 }
 
