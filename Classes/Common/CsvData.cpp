@@ -23,18 +23,21 @@ std::string cellOf(const CsvData::Row& row, int column) {
 
 }  // namespace
 
-engine::Ref<CsvData> CsvData::create(const std::string& fileName) {
+engine::Ref<CsvData> CsvData::create(const std::string& fileName, Kind kind) {
     const engine::Ref<CsvData> table = new CsvData;
-    return table->init(fileName) ? table : nullptr;
+    return table->init(fileName, kind) ? table : nullptr;
 }
 
-bool CsvData::init(const std::string& name) {
+bool CsvData::init(const std::string& name, Kind tableKind) {
     fileName = name;
+    kind = tableKind;
     setCsvData(readData());
+    if (kind == Kind::RESOURCE && rows.empty()) engine::files().reportBroken(fileName);
     return true;
 }
 
 std::string CsvData::readData() {
+    if (kind == Kind::RESOURCE) return engine::files().load(fileName).value_or("");
     saved = engine::saves().read(fileName);
     if (saved.state == engine::SavedFile::State::Read) {
         engine::log::debug("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
@@ -63,7 +66,7 @@ std::string CsvData::toText() const {
 }
 
 void CsvData::save() {
-    engine::saves().write(fileName, toText());
+    if (kind == Kind::SAVED) engine::saves().write(fileName, toText());
 }
 
 void CsvData::mendFromResource(const Row& flagKeys) {

@@ -15,10 +15,14 @@ public:
     using Row = std::vector<std::string>;
     using KeyedRow = std::map<std::string, std::string>;
 
-    /// Reads the saved copy if there is one, and else the resource.
-    static engine::Ref<CsvData> create(const std::string& fileName);
-    bool init(const std::string& fileName);
-    /// Writes the saved copy if it is out of date. On failure the old copy stays as it was.
+    /// Whose a table is: the player's progress is saved, and every other table is the game's and only read.
+    enum class Kind { SAVED, RESOURCE };
+
+    /// Of a saved table, reads the saved copy if there is one, and else the resource. A resource that has no
+    /// rows is reported broken.
+    static engine::Ref<CsvData> create(const std::string& fileName, Kind kind);
+    bool init(const std::string& fileName, Kind kind);
+    /// Writes the saved copy of a saved table if it is out of date. On failure the old copy stays as it was.
     void save();
     /// If the saved copy is no whole version of the resource, keeps it as "<name>.damaged" and starts again
     /// from the resource, with those cells under `flagKeys` that can still be trusted.
@@ -66,6 +70,7 @@ private:
     static std::string makeCsvLine(const Row& cells);
 
     std::string fileName;
+    Kind kind = Kind::SAVED;
     Row keys;
     std::vector<Row> rows;
     /// What the saved copy held when the table was read.

@@ -10,6 +10,14 @@ constexpr auto CANNOT_SAVE = "保存できませんでした。";
 constexpr auto CANNOT_ADD = "追加できませんでした。";
 constexpr auto CANNOT_UPDATE = "更新できませんでした。";
 
+/// The player's progress, with the columns of its flags: the only tables that are saved. Every other table
+/// is the game's own, read from its resources alone, so that no copy in the save folder can stand in for it.
+const std::map<std::string, CsvData::Row> PROGRESS = {
+    {FileName::ITEM, {Keys::Item::IS_GET, Keys::Item::IS_USE}},
+    {FileName::CONDITION, {Keys::Condition::IS_COMPLATE}},
+    {FileName::HINT, {Keys::Hint::IS_OPEN}},
+};
+
 }  // namespace
 
 bool CsvManager::init() {
@@ -27,11 +35,11 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
 }
 
 CsvData* CsvManager::createCsvData(const std::string& fileName) {
-    const auto table = CsvData::create(fileName);
+    const auto progress = PROGRESS.find(fileName);
+    const bool isProgress = progress != PROGRESS.end();
+    const auto table = CsvData::create(fileName, isProgress ? CsvData::Kind::SAVED : CsvData::Kind::RESOURCE);
     if (!table) return nullptr;
-    if (fileName == FileName::ITEM) table->mendFromResource({Keys::Item::IS_GET, Keys::Item::IS_USE});
-    if (fileName == FileName::CONDITION) table->mendFromResource({Keys::Condition::IS_COMPLATE});
-    if (fileName == FileName::HINT) table->mendFromResource({Keys::Hint::IS_OPEN});
+    if (isProgress) table->mendFromResource(progress->second);
     return tables[fileName] = table;
 }
 

@@ -3,8 +3,8 @@
 #include "Common/CsvData.h"
 #include "Manager/Manager.h"
 
-/// Holds the one copy in memory of each progress table. Edits reach the disk with `saveAll`, all tables as
-/// one change.
+/// Holds the one copy in memory of each table. Edits of the progress tables reach the disk with `saveAll`,
+/// all of them as one change; the game's other tables are never saved.
 class CsvManager : public Manager<CsvManager> {
 public:
     bool init();

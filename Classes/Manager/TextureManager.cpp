@@ -1,6 +1,8 @@
 #include "Manager/TextureManager.h"
 
-#include "Common/CsvData.h"
+#include <algorithm>
+
+#include "Manager/CsvManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/TextureCache.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr int TIMED_IMAGES = 40;
+constexpr auto PICTURES = "FileName.csv";
+constexpr auto FILE_NAME = "fileName";
 
 std::string timedImage(int number) {
     return std::to_string(number) + ".png";
@@ -17,8 +21,12 @@ std::string timedImage(int number) {
 }  // namespace
 
 bool TextureManager::init() {
-    for (const std::string& fileName : CsvData::create("FileName.csv")->getValues("fileName"))
-        loadResource(fileName);
+    const CsvData* pictures = CsvManager::getInstance()->getCsvData(PICTURES);
+    if (const CsvData::Row keys = pictures->getKeys(); std::ranges::find(keys, FILE_NAME) == keys.end()) {
+        engine::files().reportBroken(PICTURES);
+        return true;
+    }
+    for (const std::string& fileName : pictures->getValues(FILE_NAME)) loadResource(fileName);
     return true;
 }
 

@@ -47,6 +47,10 @@ void tellOfBrokenFile(const std::string& name) {
     namespace Message = MessageConstants::FrameLayer;
     if (!warn(Message::BROKEN_FILE + name, Message::English::BROKEN_FILE + name))
         untoldBrokenFiles.push_back(name);
+    // A picture is found broken once it is made, which may be after its view has opened.
+    engine::stage().post([] {
+        if (GameScene* scene = GameScene::current()) scene->closeBrokenViews();
+    });
 }
 
 std::string brokenFiles() {

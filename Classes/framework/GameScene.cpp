@@ -111,7 +111,7 @@ void GameScene::startUp() {
 }
 
 void GameScene::addObjectLayer(ObjectLayer* view) {
-    if (!view) return;
+    if (!view || (!objectLayers.empty() && view->showsBrokenPicture())) return;
     if (!objectLayers.empty()) topView()->setVisible(false);
     layerNode->addChild(view);
     objectLayers.emplace_back(view);
@@ -135,6 +135,10 @@ void GameScene::removeObjectLayer(int count) {
             setBtnVisble(topView());
         });
     }
+}
+
+void GameScene::closeBrokenViews() {
+    while (objectLayers.size() > 1 && topView()->showsBrokenPicture()) removeObjectLayer();
 }
 
 void GameScene::loadObjectLayers() {

@@ -19,8 +19,11 @@ public:
     ~GameScene() override;
     bool init();
 
-    /// Pushes a view and hides the one below.
+    /// Pushes a view and hides the one below. Above the classroom, a view that shows a broken picture does
+    /// not open.
     void addObjectLayer(ObjectLayer* view);
+    /// Pops the views on top that show a picture found broken since they opened.
+    void closeBrokenViews();
     /// Pops views, each time reloading the one below. The classroom is never popped.
     void removeObjectLayer(int count = 1);
     /// Has the visible view catch up with the game's state.

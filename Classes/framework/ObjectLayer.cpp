@@ -1,10 +1,14 @@
 #include "framework/ObjectLayer.h"
 
+#include <algorithm>
+
 #include "Common/FrameLayer.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "constants/MessageConstants.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/resources/Texture.h"
+#include "engine/scene/DisplayList.h"
 #include "framework/GameScene.h"
 #include "items/BonusListLayer.h"
 #include "items/ItemListLayer.h"
@@ -108,6 +112,13 @@ void ObjectLayer::completeDeferredConditions(Direction direction) {
 
 void ObjectLayer::showNextLayer(ObjectLayer* next) {
     if (GameScene* scene = GameScene::current()) scene->addObjectLayer(next);
+}
+
+bool ObjectLayer::showsBrokenPicture() const {
+    engine::DisplayList shapes;
+    draw(shapes, {});
+    return std::ranges::any_of(
+        shapes, [](const engine::Shape& shape) { return shape.texture && shape.texture->isBroken(); });
 }
 
 void ObjectLayer::leaveAfter(float seconds, int count) {

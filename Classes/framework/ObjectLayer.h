@@ -28,6 +28,9 @@ public:
     virtual void close(Callback done);
 
     void showNextLayer(ObjectLayer* next);
+    /// Whether a picture that the view shows now is known to be broken. Pictures still being made are not
+    /// waited for.
+    bool showsBrokenPicture() const;
     /// The widget shows while the item is not got, and a tap picks it up: only with `required` selected, if
     /// there is one, and after calling `onTaken`.
     void setItemEvent(ItemType item, Widget* widget, ItemType required = ItemType::NONE,

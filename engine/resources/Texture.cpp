@@ -1,6 +1,7 @@
 #include "engine/resources/Texture.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <utility>
 
@@ -18,6 +19,18 @@ struct Texture::Making {
     std::future<Bitmap> pixels = task.get_future();
     std::atomic_flag started;
 };
+
+std::shared_ptr<Texture> Texture::missing(std::string file) {
+    auto texture = std::make_shared<Texture>([] { return Bitmap{}; }, false, std::move(file));
+    texture->size();
+    return texture;
+}
+
+bool Texture::isBroken() {
+    if (file_.empty()) return false;
+    if (making_ && making_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) size();
+    return size_ && size_->width == 0;
+}
 
 Size Texture::size() {
     if (!size_) {

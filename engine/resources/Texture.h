@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/resources/Bitmap.h"
@@ -13,9 +14,15 @@ namespace engine {
 /// node costs no memory and the renderer is free to forget what it has not drawn for a while.
 class Texture {
 public:
-    /// A source that may run on any thread lets the pixels be made ahead of time, on a loading thread.
-    explicit Texture(std::function<Bitmap()> source, bool runsAnywhere = false)
-        : source_(std::move(source)), runsAnywhere_(runsAnywhere) {}
+    /// A source that may run on any thread lets the pixels be made ahead of time, on a loading thread. The
+    /// pixels of a picture file are to come from the file that it names.
+    explicit Texture(std::function<Bitmap()> source, bool runsAnywhere = false, std::string file = {})
+        : source_(std::move(source)), runsAnywhere_(runsAnywhere), file_(std::move(file)) {}
+    /// The picture of a file that is missing, which is known to be broken from the start.
+    static std::shared_ptr<Texture> missing(std::string file);
+
+    /// Empty for pixels that no file holds.
+    const std::string& file() const { return file_; }
 
     Size size();
     /// Hands the pixels over to the renderer.
@@ -26,6 +33,9 @@ public:
     std::function<void()> makeAhead();
     /// The pixels are made, or being made, and not handed over yet.
     bool isPrepared() const { return making_ || ready_; }
+    /// A picture file that is known to give no pixels: missing, or found damaged once its pixels were made.
+    /// It never waits for pixels that are still being made.
+    bool isBroken();
 
 private:
     struct Making;
@@ -34,6 +44,7 @@ private:
 
     std::function<Bitmap()> source_;
     bool runsAnywhere_;
+    std::string file_;
     std::shared_ptr<Making> making_;
     std::optional<Bitmap> ready_;
     std::optional<Size> size_;

@@ -21,15 +21,22 @@ constexpr int PICTURE_BYTES = 256 << 10;
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     const auto [entry, isNew] = textures_.try_emplace(name);
     if (!isNew) return entry->second;
-    if (const auto path = files().require(name)) {
-        entry->second = std::make_shared<Texture>([path = *path] { return Bitmap::decode(path); }, true);
+    const auto path = files().require(name);
+    if (!path) {
+        stage().post([name] { files().reportBroken(name); });
+        return entry->second = Texture::missing(name);
     }
+    const auto decode = [path = *path, name, &mainThread = stage()] {
+        Bitmap bitmap = Bitmap::decode(path);
+        if (bitmap.pixels.empty()) mainThread.post([name] { files().reportBroken(name); });
+        return bitmap;
+    };
+    entry->second = std::make_shared<Texture>(decode, true, name);
     return entry->second;
 }
 
 void TextureCache::preload(const std::string& name, Loaded loaded) {
     const auto texture = get(name);
-    if (!texture) return;
     load([texture, loaded, make = texture->makeAhead(), &mainThread = stage()] {
         if (make) make();
         mainThread.post([texture, loaded] { loaded(*texture); });

@@ -19,7 +19,8 @@ class TextureCache {
 public:
     using Loaded = std::function<void(Texture&)>;
 
-    /// Null, with an error in the log, for a missing file.
+    /// A file that is missing, or found damaged when its pixels are made, is logged and reported broken
+    /// once; its texture shows nothing.
     std::shared_ptr<Texture> get(const std::string& name);
     /// Decodes the image on another thread, and then calls `loaded` on the main thread.
     void preload(const std::string& name, Loaded loaded);

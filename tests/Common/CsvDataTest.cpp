@@ -16,19 +16,19 @@ using CsvDataTest = EngineTest;
 
 TEST_F(CsvDataTest, ReadsTheResourceUntilASavedCopyShadowsIt) {
     write("t.csv", "id,text\r\n1,a\\nb\r\n2,c|d,extra");
-    const auto table = CsvData::create("t.csv");
+    const auto table = CsvData::create("t.csv", CsvData::Kind::SAVED);
     EXPECT_EQ(table->getValue("1", "text"), "a\nb");
     EXPECT_EQ(CsvData::getNestData(table->getValue("2", "text")), (CsvData::Row{"c", "d"}));
 
     table->save();
     EXPECT_EQ(read("save/t.csv"), "id,text\n1,a\\nb\n2,c|d,extra");
     write("t.csv", "id\n9");
-    EXPECT_EQ(CsvData::create("t.csv")->getValues("id"), (CsvData::Row{"1", "2"}));
+    EXPECT_EQ(CsvData::create("t.csv", CsvData::Kind::SAVED)->getValues("id"), (CsvData::Row{"1", "2"}));
 }
 
 TEST_F(CsvDataTest, QueriesAndEditsStayInsideTheRows) {
     write("t.csv", "id,a,b\n1,x,5\n1,y,6\n2\n3,x,7");
-    const auto table = CsvData::create("t.csv");
+    const auto table = CsvData::create("t.csv", CsvData::Kind::SAVED);
     table->setValue("1", "b", 8);
     EXPECT_EQ(table->getValues("b"), (CsvData::Row{"8", "6", "", "7"}));
     table->setValue("2", "b", "z");
@@ -46,20 +46,41 @@ TEST_F(CsvDataTest, QueriesAndEditsStayInsideTheRows) {
 
 TEST_F(CsvDataTest, RowsAddedAndRemovedByTableNameReachTheDiskOnlyWithASave) {
     write("Hint.csv", "id,isOpen\n3000,0");
-    write("t.csv", "id,a\n1,x");
+    write("Item.csv", "id,a\n1,x");
     CsvManager* tables = CsvManager::getInstance();
-    tables->addValue("t.csv", {"2", CsvData::convertNestDataToString({"铃", "y"})});
-    tables->removeValue("t.csv", "1");
-    EXPECT_EQ(read("save/t.csv"), "");
+    tables->addValue("Item.csv", {"2", CsvData::convertNestDataToString({"铃", "y"})});
+    tables->removeValue("Item.csv", "1");
+    EXPECT_EQ(read("save/Item.csv"), "");
     tables->saveAll();
-    EXPECT_EQ(read("save/t.csv"), "id,a\n2,铃|y");
+    EXPECT_EQ(read("save/Item.csv"), "id,a\n2,铃|y");
 
-    CsvData* table = tables->getCsvData("t.csv");
+    CsvData* table = tables->getCsvData("Item.csv");
     EXPECT_EQ(table->getAllValues(), table->getValues("id", 2));
     EXPECT_EQ(table->getValueCount("2", "a"), 5) << "in bytes";
     table->resetValue();
     tables->saveAll();
-    EXPECT_EQ(read("save/t.csv"), "id,a");
+    EXPECT_EQ(read("save/Item.csv"), "id,a");
+}
+
+TEST_F(CsvDataTest, OnlyTheProgressTablesAreSavedAndTheGameReadsItsOtherTablesFromItsOwnFiles) {
+    write("Hint.csv", "id,isOpen\n3000,0");
+    write("FileName.csv", "id,fileName\n1,a.png");
+    write("t.csv", "id,a\n1,x");
+    // As earlier versions left them.
+    write("save/Hint.csv", "id,isOpen\n3000,0");
+    write("save/FileName.csv", "id,fileName\n1,gone.png");
+    restart();
+
+    CsvManager* tables = CsvManager::getInstance();
+    EXPECT_EQ(tables->getCsvData("FileName.csv")->getValues("fileName"), CsvData::Row{"a.png"});
+    tables->setValue("FileName.csv", "1", "fileName", "b.png");
+    tables->setValue("t.csv", "1", "a", "y");
+    tables->setValue("Hint.csv", "3000", "isOpen", "1");
+    tables->saveAll();
+    EXPECT_TRUE(tables->save("t.csv"));
+    EXPECT_EQ(read("save/Hint.csv"), "id,isOpen\n3000,1");
+    EXPECT_EQ(read("save/FileName.csv"), "id,fileName\n1,gone.png") << "a stale copy is left alone";
+    EXPECT_FALSE(fs::exists(pathOf("save/t.csv")));
 }
 
 TEST_F(CsvDataTest, OnAFullDiskTheOldCopyStaysAndTheNextSaveCatchesUp) {
@@ -101,7 +122,7 @@ TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
     for (const auto& [what, saved, rows] : cases) {
         write("save/t.csv", saved);
         restart();
-        CsvData::create("t.csv")->mendFromResource({"got", "used"});
+        CsvData::create("t.csv", CsvData::Kind::SAVED)->mendFromResource({"got", "used"});
         EXPECT_EQ(read("save/t.csv"), std::string("id,got,used\n") + rows) << what;
         EXPECT_EQ(read("save/t.csv.damaged"), saved) << what;
         EXPECT_EQ(takeComplaints("t.csv is damaged"), 1) << what;
@@ -119,7 +140,7 @@ TEST_F(CsvDataTest, ADamagedCopyIsKeptAndRebuiltWithItsIntactFlags) {
     for (const auto& [what, saved, rows] : sound) {
         write("save/t.csv", saved);
         restart();
-        const auto table = CsvData::create("t.csv");
+        const auto table = CsvData::create("t.csv", CsvData::Kind::SAVED);
         table->mendFromResource({"got", "used"});
         EXPECT_EQ(table->getCount(), rows) << what;
         EXPECT_EQ(read("save/t.csv"), saved) << what;
@@ -151,7 +172,7 @@ TEST_F(CsvDataTest, AnOddFileIsDamageThatIsNeverWaitedForAndEveryCopyIsKept) {
         fs::remove(table);
         make();
         restart();
-        CsvData::create("t.csv")->mendFromResource({"got"});
+        CsvData::create("t.csv", CsvData::Kind::SAVED)->mendFromResource({"got"});
         EXPECT_EQ(read("save/t.csv"), "id,got\n1,0") << what;
         EXPECT_EQ(fs::symlink_status(pathOf(copy)).type(), kept) << what;
         EXPECT_EQ(takeComplaints("t.csv is damaged"), 1) << what;

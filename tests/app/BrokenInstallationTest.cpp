@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Common/FrameLayer.h"
 #include "engine/resources/Files.h"
+#include "engine/resources/SceneFormat.h"
 #include "framework/GameScene.h"
 #include "framework/PictureView.h"
 #include "tests/support/GameTest.h"
@@ -22,6 +24,10 @@ protected:
     void breakResource(const std::string& path, const std::string& bytes) const {
         fs::remove(pathOf("res/" + path));
         write("res/" + path, bytes);
+    }
+    void mendResource(const std::string& path) const {
+        fs::remove(pathOf("res/" + path));
+        fs::create_symlink(engine::executableDirectory() + "/res/" + path, pathOf("res/" + path));
     }
 
     /// Plays the script, and returns what it printed and logged.
@@ -46,13 +52,24 @@ TEST_F(BrokenInstallationTest, ABrokenTitleStopsTheGameAndNamesTheFile) {
         << said;
 }
 
-TEST_F(BrokenInstallationTest, ABrokenTableIsShownInTheMessageFrame) {
-    breakResource("CsvData/Hint.csv", "");
-    int status = 0;
-    const std::string said =
-        play("wait 7.5\nshow FrameLayer:frame/text\nshow FrameLayer:frame/english\n", status);
-    EXPECT_NE(said.find("text=游戏文件已损坏，请重新安装：\\n\\nHint.csv"), said.npos) << said;
-    EXPECT_NE(said.find("text=A game file is broken; reinstall the game:\\nHint.csv"), said.npos) << said;
+TEST_F(BrokenInstallationTest, ABrokenFileThatTheTitleLoadsIsShownInTheMessageFrame) {
+    const struct {
+        const char *path, *bytes;
+    } cases[] = {
+        {"CsvData/Hint.csv", ""},
+        {"CsvData/FileName.csv", ""},
+        {"CsvData/FileName.csv", "id,name\n1,white.jpg"},
+    };
+    for (const auto& [path, bytes] : cases) {
+        breakResource(path, bytes);
+        int status = 0;
+        const std::string said =
+            play("wait 7.5\nshow FrameLayer:frame/text\nshow FrameLayer:frame/english\n", status);
+        const std::string name = fs::path(path).filename();
+        EXPECT_NE(said.find("text=游戏文件已损坏，请重新安装：\\n\\n" + name), said.npos) << said;
+        EXPECT_NE(said.find("text=A game file is broken; reinstall the game:\\n" + name), said.npos) << said;
+        mendResource(path);
+    }
 }
 
 namespace {
@@ -62,6 +79,19 @@ class LostView final : public PictureView<LostView> {
 public:
     static constexpr auto LAYER_NAME = "LostView.csb";
 };
+
+/// A close-up whose scene file is whole and whose picture is not.
+class SmudgedView final : public PictureView<SmudgedView> {
+public:
+    static constexpr auto LAYER_NAME = "SmudgedView.csb";
+};
+
+int framesOnStage() {
+    int frames = 0;
+    for (const auto& child : GameScene::current()->children())
+        frames += dynamic_cast<FrameLayer*>(child.get()) != nullptr;
+    return frames;
+}
 
 }  // namespace
 
@@ -79,6 +109,42 @@ TEST_F(BrokenViewTest, AViewWhoseSceneFileIsBrokenDoesNotOpenAndIsNamed) {
               std::string::npos);
     tap("FrameLayer:frame/Yes");
     wait(1);
+    back();
+    EXPECT_EQ(top(), before) << "the classroom stays, and takes touches";
+}
+
+TEST_F(BrokenViewTest, AViewWhosePictureIsFoundBrokenShutsIsNamedOnceAndThenStaysShut) {
+    engine::NodeRecord root;
+    engine::NodeRecord& front = root.children.emplace_back();
+    front.name = "front";
+    front.size = VIEW;
+    front.image = "Smudged.png";
+    front.imageRect = {{}, VIEW};
+    write("SmudgedView.csb", engine::encodeScene(root));
+    write("Smudged.png", "\x89PNG not a picture");
+    start();
+    engine::files().addSearchPath(fs::relative(folder, engine::executableDirectory()));
+
+    const std::string before = top();
+    GameScene::current()->addObjectLayer(SmudgedView::create());
+    EXPECT_NE(top(), before) << "its picture is not made yet, so it is not known to be broken";
+    // Drawn, as each frame of the game is, the picture is made and found broken.
+    player->shoot();
+    wait(1);
+    EXPECT_EQ(top(), before);
+    EXPECT_EQ(takeComplaints("Smudged.png"), 1);
+    EXPECT_NE(play("show FrameLayer:frame/english\n")
+                  .find("A game file is broken; reinstall the game:\\nSmudged.png"),
+              std::string::npos);
+    tap("FrameLayer:frame/Yes");
+    wait(1);
+    ASSERT_EQ(framesOnStage(), 0);
+
+    GameScene::current()->addObjectLayer(SmudgedView::create());
+    EXPECT_EQ(top(), before) << "known to be broken, it does not open again";
+    player->shoot();
+    wait(1);
+    EXPECT_EQ(framesOnStage(), 0) << "it is named once";
     back();
     EXPECT_EQ(top(), before) << "the classroom stays, and takes touches";
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -77,6 +78,30 @@ TEST_F(ResourcesTest, APreloadReportsOnTheMainThread) {
     });
     while (!reportedOn) frames(1);
     EXPECT_EQ(reportedOn, std::this_thread::get_id());
+}
+
+TEST_F(ResourcesTest, APictureThatIsMissingOrDamagedIsReportedBrokenOnceOnTheMainThread) {
+    write("bad.png", "\x89PNG not a picture");
+    const std::thread::id main = std::this_thread::get_id();
+    std::set<std::string> reported;
+    engine::files().onBroken = [&](const std::string& name) {
+        EXPECT_TRUE(reported.insert(name).second) << name;
+        EXPECT_EQ(std::this_thread::get_id(), main);
+    };
+    int loaded = 0;
+    for (const char* name : {"bad.png", "gone.png"})
+        engine::textures().preload(name, [&](auto&) { ++loaded; });
+    while (loaded < 2) frames(1);
+    EXPECT_EQ(reported, (std::set<std::string>{"bad.png", "gone.png"}));
+    for (const char* name : {"bad.png", "gone.png"}) EXPECT_TRUE(engine::textures().get(name)->isBroken());
+
+    add<Widget>(scene, "bad.png");
+    add<Widget>(scene, "gone.png");
+    frames(2);
+    engine::Camera().shoot();
+    frames(2);
+    EXPECT_EQ(reported.size(), 2U);
+    EXPECT_EQ(takeComplaints("bad.png") + takeComplaints("gone.png"), 2);
 }
 
 TEST_F(ResourcesTest, APictureMadeAheadIsMadeOnceByWhicheverThreadComesFirst) {

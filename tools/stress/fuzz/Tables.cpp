@@ -26,7 +26,7 @@ Ref<CsvData> load(const char* name) {
 
 void playOn(const char* name) {
     CsvData* inUse = CsvManager::getInstance()->getCsvData(name);
-    inUse->init(name);
+    inUse->init(name, CsvData::Kind::SAVED);
     require(allRecords<Item>().at(100)->getType() == ItemType::BLUE_KANGAROO, "items are in their places");
     ProgressManager progress;
     require(progress.getHint(), "there is a hint");
@@ -34,7 +34,7 @@ void playOn(const char* name) {
     require(progress.getCondition(ConditionType::LEVER_PULLED)->isComplate(), "progress can be made");
 
     std::filesystem::remove(folder.path() + "/" + name);
-    inUse->init(name);
+    inUse->init(name, CsvData::Kind::SAVED);
     engine::Object::drainReleasePool();
 }
 
