@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
 #include "engine/resources/Files.h"
+#include "engine/resources/SdlThreads.h"
 #include "engine/resources/Settings.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Stage.h"
@@ -51,9 +52,14 @@ std::condition_variable callLeft;
 bool takesCalls = false;
 int callsInside = 0;
 
+std::unique_ptr<Engine::Services> startServices(const Engine::Setup& setup) {
+    readyProcessForThreads();  // before the save folder, the first of the services to start a thread
+    return std::make_unique<Engine::Services>(setup);
+}
+
 }  // namespace
 
-Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
+Engine::Engine(const Setup& setup) : services_(startServices(setup)) {
     running = services_.get();
     const std::lock_guard lock(callsMutex);
     takesCalls = true;

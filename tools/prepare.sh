@@ -25,8 +25,8 @@ build() {
   cmake --build "$1"
 }
 
-# run_tests FOLDER
+# run_tests FOLDER [CTEST OPTIONS]
 run_tests() {
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \
-    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }

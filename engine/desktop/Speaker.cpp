@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/desktop/Mixer.h"
-#include "engine/resources/SdlThreads.h"
 
 namespace engine {
 namespace {
@@ -62,7 +61,6 @@ void Speaker::setSuspended(bool suspended) {
 
 void Speaker::ask(Request request) {
     if (!thread_.joinable()) {
-        readySdlForThreads();
         thread_ = std::jthread([this](std::stop_token stop) {
             serve(stop);
             SDL_TLSCleanup();  // SDL does this only for threads of its own

@@ -1,11 +1,8 @@
 #include "engine/resources/TextureCache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "engine/resources/Files.h"
-#include "engine/resources/SdlThreads.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -13,8 +10,6 @@ namespace {
 
 /// Besides the main thread, which makes whatever it needs at once and no loader has started on yet.
 constexpr unsigned MOST_LOADERS = 3;
-/// What counts as the pixels of a picture, rather than a small thing, for the allocator.
-constexpr int PICTURE_BYTES = 256 << 10;
 
 }  // namespace
 
@@ -51,12 +46,6 @@ void TextureCache::load(std::function<void()> job) {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     wake_.notify_one();
-    if (loaders_.empty()) {
-        // Pictures are made on these threads and freed on the main one. Left to itself, the allocator
-        // would keep their memory in each thread's own pool, and the process would only grow.
-        mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
-        readySdlForThreads();
-    }
     const unsigned cores = std::thread::hardware_concurrency();
     if (loaders_.size() < std::clamp(cores, 2U, MOST_LOADERS + 1) - 1) {
         loaders_.emplace_back([this](const std::stop_token& stop) { work(stop); });
