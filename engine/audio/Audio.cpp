@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
@@ -29,6 +30,11 @@ void Audio::playEffect(const std::string& name) {
 
 void Audio::setEffectsVolume(float volume) {
     output_.setEffectsVolume(std::clamp(volume, 0.f, 1.f));
+}
+
+void Audio::reportDamaged() {
+    for (const std::string& path : output_.takeDamaged())
+        files().reportBroken(std::filesystem::path(path).filename());
 }
 
 }  // namespace engine

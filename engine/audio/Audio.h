@@ -24,6 +24,10 @@ public:
     void playEffect(const std::string& name);
     void setEffectsVolume(float volume);
 
+    /// Reports each sound file that the output has found damaged as a broken file of the game. The frame
+    /// calls it, on the main thread.
+    void reportDamaged();
+
 private:
     SoundOutput& output_;
     float musicVolume_ = 1;

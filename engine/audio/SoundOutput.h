@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
 
     /// Holds all sound while the application is in the background.
     virtual void setSuspended(bool suspended) = 0;
+
+    /// The files found damaged since the last call, each once. An output that decodes nothing finds none.
+    virtual std::vector<std::string> takeDamaged() { return {}; }
 };
 
 }  // namespace engine

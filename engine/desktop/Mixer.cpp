@@ -168,6 +168,7 @@ void Mixer::setSuspended(bool suspended) {
 
 void Mixer::reportDamaged(const std::string& path) {
     damaged_.insert(path);
+    newlyDamaged_.push_back(path);
     log::error("The sound file %s is damaged: %s", path.c_str(), Mix_GetError());
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Limiter.h"
 
@@ -37,6 +39,9 @@ public:
 
     void setSuspended(bool suspended);
 
+    /// The files found damaged since the last call.
+    std::vector<std::string> takeDamaged() { return std::exchange(newlyDamaged_, {}); }
+
 private:
     struct Free {
         void operator()(Mix_Chunk* chunk) const;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<_Mix_Music, Free> music_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
     std::set<std::string> damaged_;
+    std::vector<std::string> newlyDamaged_;
     Limiter limiter_;  // The device's own thread runs it on everything mixed.
     float effectsVolume_ = 1;
     bool musicPaused_ = false;

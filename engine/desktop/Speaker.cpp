@@ -59,6 +59,11 @@ void Speaker::setSuspended(bool suspended) {
     ask([suspended](Mixer& mixer) { mixer.setSuspended(suspended); });
 }
 
+std::vector<std::string> Speaker::takeDamaged() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(damaged_, {});
+}
+
 void Speaker::ask(Request request) {
     if (!thread_.joinable()) {
         thread_ = std::jthread([this](std::stop_token stop) {
@@ -83,6 +88,10 @@ void Speaker::serve(std::stop_token stop) {
         const std::vector<Request> requests = awaitRequests(stop);
         if (!mixer) continue;
         for (const Request& request : requests) request(*mixer);
+        if (auto damaged = mixer->takeDamaged(); !damaged.empty()) {
+            const std::lock_guard lock(mutex_);
+            damaged_.insert(damaged_.end(), damaged.begin(), damaged.end());
+        }
         if (!mixer->hasMusic()) lastEnded_ = lastStarted_;
         mixer->releaseLongEffects();
     }

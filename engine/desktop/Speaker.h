@@ -33,6 +33,8 @@ public:
 
     void setSuspended(bool suspended) override;
 
+    std::vector<std::string> takeDamaged() override;
+
 private:
     using Request = std::function<void(Mixer&)>;
 
@@ -50,6 +52,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any requested_;
     std::vector<Request> requests_;
+    std::vector<std::string> damaged_;
     std::jthread thread_;  // Last, so that it is joined while the rest still stands.
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <random>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,7 @@ class SimulatedSound final : public SoundOutput {
 public:
     void preload(const std::string&) override {}
     void playMusic(const std::string& path, bool loop) override {
+        if (isDamaged(path)) return;
         music = bareName(path);
         loops = loop;
         paused = false;
@@ -47,9 +50,12 @@ public:
     void setMusicPaused(bool isPaused) override { paused = isPaused; }
     bool isMusicPlaying() const override { return !music.empty() && !paused; }
     void setMusicVolume(float volume) override { musicVolume = volume; }
-    void playEffect(const std::string& path) override { effects.push_back(bareName(path)); }
+    void playEffect(const std::string& path) override {
+        if (!isDamaged(path)) effects.push_back(bareName(path));
+    }
     void setEffectsVolume(float volume) override { effectsVolume = volume; }
     void setSuspended(bool) override {}
+    std::vector<std::string> takeDamaged() override { return std::exchange(foundDamaged_, {}); }
 
     std::string music;
     bool loops = false;
@@ -57,9 +63,19 @@ public:
     float musicVolume = 1;
     float effectsVolume = 1;
     std::vector<std::string> effects;
+    /// Those that play as damaged files would: found so the first time, and never heard.
+    std::set<std::string> damagedFiles;
 
 private:
     static std::string bareName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+    bool isDamaged(const std::string& path) {
+        if (!damagedFiles.contains(bareName(path))) return false;
+        if (reported_.insert(path).second) foundDamaged_.push_back(path);
+        return true;
+    }
+
+    std::set<std::string> reported_;
+    std::vector<std::string> foundDamaged_;
 };
 
 }  // namespace engine

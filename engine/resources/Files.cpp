@@ -453,13 +453,15 @@ bool SaveFolder::isStillHeld() {
     const Identity found{status.st_dev, status.st_ino};
     if (found == held_) return true;
 
-    // Another folder stands where the held one was. Unless another copy of the game holds it, it is this
-    // one's.
+    // Another folder stands where the held one was. It is this one's while it is empty and no other copy of
+    // the game holds it: what another copy saved there is its own, and must not be mixed with this one's.
     const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0 && flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(folder);
-        log::warning("another copy of the game plays on the save folder %s now; this one saves no more",
-                     path_.c_str());
+    const bool isHeldElsewhere = folder >= 0 && flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    std::error_code unreadable;
+    if (isHeldElsewhere || !fs::is_empty(path_, unreadable)) {
+        if (folder >= 0) close(folder);
+        log::warning("another copy of the game %s the save folder %s now; this one saves no more",
+                     isHeldElsewhere ? "plays on" : "has saved into", path_.c_str());
         const std::lock_guard lock(mutex_);
         isLost_ = true;
         return false;

@@ -80,9 +80,10 @@ struct SavedFile {
 ///   a failure it stays in the queue whole, and is tried again with the next change that is handed on.
 /// - A batch of more than one file, and every batch while the record of an unfinished one lies in the
 ///   folder, is written through a record: the record first, then the files, then the record goes.
-/// - Before each batch the writer makes sure that the folder is still the one it holds. One made anew is
-///   taken over and written whole; one that another process holds is left to it, and nothing is saved from
-///   then on. A file that has gone from the folder is written whole again with the next batch.
+/// - Before each batch the writer makes sure that the folder is still the one it holds. One made anew and
+///   empty is taken over and written whole; one that another process holds, or has saved into, is left to
+///   it, and nothing is saved from then on. A file that has gone from the folder is written again with the
+///   next batch.
 class SaveFolder {
 public:
     /// Far above the largest file that the game writes.

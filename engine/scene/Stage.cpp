@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/resources/Files.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void Stage::advance(float seconds) {
     // What a frame's timelines and updates change reaches the disk as one change, as a touch's does.
     saves().together([&] {
         runPostedTasks();
+        audio().reportDamaged();
         if (animating_ && !paused_) {
             seconds = std::clamp(seconds, 0.f, LONGEST_FRAME);
             scheduler().advance(seconds);

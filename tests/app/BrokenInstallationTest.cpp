@@ -148,3 +148,20 @@ TEST_F(BrokenViewTest, AViewWhosePictureIsFoundBrokenShutsIsNamedOnceAndThenStay
     back();
     EXPECT_EQ(top(), before) << "the classroom stays, and takes touches";
 }
+
+TEST_F(BrokenViewTest, ADamagedSoundIsNamedOnceAndTheGamePlaysOnWithoutIt) {
+    start();
+    player->sound.damagedFiles = {Sound::YES_BTN};
+    for (int time = 0; time < 2; ++time) {
+        playSound(Sound::YES_BTN, 0.5);
+        wait(1);
+    }
+    EXPECT_EQ(framesOnStage(), 1);
+    EXPECT_NE(play("show FrameLayer:frame/english\n")
+                  .find("A game file is broken; reinstall the game:\\n" + std::string(Sound::YES_BTN)),
+              std::string::npos);
+    EXPECT_FALSE(heard(Sound::YES_BTN));
+    tap("FrameLayer:frame/Yes");
+    wait(1);
+    EXPECT_EQ(top(), "HomeLayer");
+}

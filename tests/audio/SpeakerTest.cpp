@@ -159,6 +159,9 @@ TEST_F(SpeakerTest, ADamagedFileIsNamedOnce) {
         speaker->playEffect(paths[1]);
         speaker->playMusic(paths[2], true);
         ASSERT_TRUE(eventually([&] { return !speaker->isMusicPlaying(); }));
+        // So that the game can name them.
+        EXPECT_EQ(speaker->takeDamaged(),
+                  time == 0 ? std::vector(std::begin(paths), std::end(paths)) : std::vector<std::string>{});
     }
     speaker.reset();
 

@@ -211,20 +211,34 @@ TEST_P(SaveFolderTest, AFolderThatGoesIsMadeAgainWholeUnlessAnotherCopyHoldsIt) 
         ++round;
     }
     takeComplaints("the save folder");
+}
 
-    fs::remove_all(pathOf("saves"));
-    engine::SaveFolder second(pathOf("saves"));
-    ASSERT_FALSE(second.refusal()) << "the first one holds a folder that is gone";
-    second.write("b", "the second's");
-    saves->write("a", "the first's");
+TEST_P(SaveFolderTest, AFolderMadeAnewThatAnotherCopyHoldsOrHasSavedIntoIsLeftToIt) {
+    saves->together([&] {
+        saves->write("a", "1");
+        saves->write("b", "2");
+    });
     saves->settle();
-    nextFrame();
-    EXPECT_TRUE(saves->isLost());
-    EXPECT_TRUE(saves->isFailing());
-    EXPECT_EQ(toldOn.size(), 1u);
-    EXPECT_EQ(takeComplaints("another copy of the game plays on the save folder"), 1);
-    EXPECT_GE(takeComplaints("cannot save"), 1);
-    EXPECT_EQ(onDisk("a") + onDisk("b"), "the second's") << "no mix of two games";
+    for (const bool isStillPlaying : {true, false}) {
+        open();
+        fs::remove_all(pathOf("saves"));
+        std::optional<engine::SaveFolder> second(std::in_place, pathOf("saves"));
+        ASSERT_FALSE(second->refusal()) << "the first one holds a folder that is gone";
+        second->write("b", "the second's");
+        if (!isStillPlaying) second.reset();
+        saves->write("a", "the first's");
+        saves->settle();
+        nextFrame();
+        EXPECT_TRUE(saves->isLost()) << isStillPlaying;
+        EXPECT_TRUE(saves->isFailing());
+        EXPECT_EQ(toldOn.size(), 1u);
+        EXPECT_EQ(takeComplaints(isStillPlaying ? "another copy of the game plays on the save folder"
+                                                : "another copy of the game has saved into the save folder"),
+                  1);
+        EXPECT_GE(takeComplaints("cannot save"), 1);
+        EXPECT_EQ(onDisk("a") + onDisk("b"), "the second's") << "no mix of two games";
+        toldOn.clear();
+    }
 }
 
 TEST_P(SaveFolderTest, AFolderThatCannotBeLockedIsSaidAndPlayedOn) {
