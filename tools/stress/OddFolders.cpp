@@ -408,13 +408,16 @@ void truncatedSettings(size_t cut) {
         for (const auto& [key, value] : values) {
             const size_t comma = whole.find_first_of(",}", whole.find('"' + key + '"'));
             if (whole[comma] == ',' && comma < cut)
-                expect(engine::settings().integer(key) == value, "the whole value of " + key + " is lost");
+                expect(engine::settings().integer(key) == value,
+                       "the whole value of " + key + " is lost, cut after byte " + std::to_string(cut));
         }
         enter(game);
         game.player->background();
     });
-    expect(engine::readFile(trial.pathOf(SETTINGS + std::string(".damaged"))) == truncated,
-           "the damaged settings were not kept");
+    // Cut off after its last value, the file may still be whole.
+    const bool isDamaged = !engine::Settings::parse(truncated);
+    expect(!isDamaged || engine::readFile(trial.pathOf(SETTINGS + std::string(".damaged"))) == truncated,
+           "the damaged settings were not kept, cut after byte " + std::to_string(cut));
     expect(tablesOf(trial.save.path()) == tablesOf(saves->midGame.path()), "a table has changed");
 }
 
