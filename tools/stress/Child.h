@@ -26,6 +26,8 @@ public:
     }
 
     bool succeeds() const { return waitForEnd() == 0; }
+    /// Waits for the end, and tells how it came as `waitpid` does.
+    int status() const { return waitForEnd(); }
     /// False if it had ended by itself.
     bool kill() const {
         ::kill(id_, SIGKILL);
