@@ -1,9 +1,16 @@
 #include "engine/Engine.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "engine/platform/Device.h"
@@ -40,13 +47,35 @@ struct Engine::Services {
 namespace {
 Engine::Services* running = nullptr;
 std::atomic<Host*> installedHost = nullptr;
+
+/// The writer itself may be what failed, and then the saves never settle.
+constexpr auto LONGEST_SETTLING = std::chrono::seconds(20);
+std::terminate_handler endingBefore = nullptr;
+
+/// What was handed on is written before the process ends; a change still being made is not.
+void settleAndEnd() {
+    if (running) {
+        log::error("an uncaught fault ends the game; the saves handed on are written first");
+        auto settled = std::make_shared<std::promise<void>>();
+        const std::future<void> isSettled = settled->get_future();
+        std::thread([settled] {
+            running->saves.settle();
+            settled->set_value();
+        }).detach();
+        isSettled.wait_for(LONGEST_SETTLING);
+    }
+    endingBefore ? endingBefore() : std::abort();
+}
+
 }  // namespace
 
 Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
     running = services_.get();
+    endingBefore = std::set_terminate(settleAndEnd);
 }
 
 Engine::~Engine() {
+    std::set_terminate(endingBefore);
     // The nodes go first: their destructors still use the services.
     running->stage.clear();
     running->scheduler.clear();
