@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real window with real mouse events: title, tutorial, a pick-up, close, start again.
+# Plays the real window with real mouse events: title, tutorial, a pick-up, close, start again; then each way
+# out of the game, a disk that takes no large file, and the box of a game that refuses to start.
 # Usage: xvfb-run real_window.sh BUILD_FOLDER. It waits for what the game logs and saves, never for the clock.
 set -euo pipefail
 
@@ -26,10 +27,11 @@ eventually() {
 }
 
 # Wider than the canvas, so that the mouse has to be mapped past a bar: half size, from x = 140.
+# start [COMMAND...]: the game, run by COMMAND if one is given, its log to $stderr or else the file.
 start() {
-  (cd / && exec "$build/lastbell") 2>"$work/log" &
+  (cd / && exec "$@" "$build/lastbell") 2>"${stderr:-$work/log}" &
   game=$!
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Last Bell' | head -n 1)
+  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
   xdotool windowsize --sync "$window" 600 568
 }
 
@@ -86,3 +88,56 @@ kill -TERM "$game"
 wait "$game" || fail "SIGTERM must end the game cleanly"
 has_logged 'activity: push' || fail "SIGTERM must call the background handler"
 ! has_logged '^error:' || fail "the game logged an error"
+
+# A save folder of its own, so that what it holds was saved by this run.
+fresh_save() {
+  export XDG_DATA_HOME=$work/$1
+  save=$XDG_DATA_HOME/lastbell
+}
+
+# Out of the tutorial and one touch into the classroom, so that the quit has a play time and a count to save.
+play_a_little() {
+  start
+  eventually click_and 5 930 saved Condition.csv 2001,1
+  tap 5 930
+}
+
+# saved_as_a_quit_does WAY: the tables, and the statistics of the quit, and nothing failed on the way.
+saved_as_a_quit_does() {
+  for table in Condition.csv Hint.csv Item.csv; do [ -s "$save/$table" ] || fail "$1: $table is missing"; done
+  saved Condition.csv 2001,1 || fail "$1: the tutorial's condition is not saved"
+  grep -q "\"touch\": $(logged 'タッチ')\b" "$save/settings.json" || fail "$1: the touch count is not saved"
+  grep -Eq '"time": [1-9]' "$save/settings.json" || fail "$1: the play time is not saved"
+  ! has_logged '^error:' || fail "$1: the game logged an error"
+  ! has_logged 'cannot save' || fail "$1: a save failed"
+}
+
+for way in close TERM INT HUP; do
+  fresh_save "$way"
+  if [ "$way" = HUP ]; then
+    # The terminal goes first, and takes the reader of the log with it.
+    mkfifo "$work/terminal"
+    cat "$work/terminal" >"$work/log" &
+    terminal=$!
+    stderr=$work/terminal play_a_little
+    kill "$terminal"
+    wait "$terminal" || true
+  else
+    play_a_little
+  fi
+  if [ "$way" = close ]; then wmctrl -i -c "$window"; else kill -"$way" "$game"; fi
+  wait "$game" || fail "$way must end the game cleanly"
+  saved_as_a_quit_does "$way"
+done
+
+# A display of its own, since it is killed.
+fresh_save lost-display
+Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" 2>/dev/null &
+server=$!
+eventually [ -s "$work/display" ]
+DISPLAY=:$(cat "$work/display") play_a_little
+kill "$server"
+wait "$game" && status=0 || status=$?
+[ "$status" = 1 ] || fail "losing the display must end the game with 1"
+saved_as_a_quit_does "a lost display"
+has_logged 'display is lost' || fail "losing the display must be named"
