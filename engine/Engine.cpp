@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <future>
@@ -48,6 +49,14 @@ namespace {
 Engine::Services* running = nullptr;
 std::atomic<Host*> installedHost = nullptr;
 
+/// So that a save past the file size limit fails like any other instead of ending the process. A host that
+/// handles the signal itself keeps its handler.
+void failWritesPastFileSizeLimit() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
 /// The writer itself may be what failed, and then the saves never settle.
 constexpr auto LONGEST_SETTLING = std::chrono::seconds(20);
 std::terminate_handler endingBefore = nullptr;
@@ -71,6 +80,7 @@ void settleAndEnd() {
 
 Engine::Engine(const Setup& setup) : services_(std::make_unique<Services>(setup)) {
     running = services_.get();
+    failWritesPastFileSizeLimit();
     endingBefore = std::set_terminate(settleAndEnd);
 }
 

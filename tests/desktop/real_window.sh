@@ -95,6 +95,14 @@ fresh_save() {
   save=$XDG_DATA_HOME/lastbell
 }
 
+# The log through a pipe, as a terminal takes it, which $terminal reads.
+pipe_log() {
+  rm -f "$work/terminal"
+  mkfifo "$work/terminal"
+  cat "$work/terminal" >"$work/log" &
+  terminal=$!
+}
+
 # Out of the tutorial and one touch into the classroom, so that the quit has a play time and a count to save.
 play_a_little() {
   start
@@ -116,9 +124,7 @@ for way in close TERM INT HUP; do
   fresh_save "$way"
   if [ "$way" = HUP ]; then
     # The terminal goes first, and takes the reader of the log with it.
-    mkfifo "$work/terminal"
-    cat "$work/terminal" >"$work/log" &
-    terminal=$!
+    pipe_log
     stderr=$work/terminal play_a_little
     kill "$terminal"
     wait "$terminal" || true
@@ -141,3 +147,16 @@ wait "$game" && status=0 || status=$?
 [ "$status" = 1 ] || fail "losing the display must end the game with 1"
 saved_as_a_quit_does "a lost display"
 has_logged 'display is lost' || fail "losing the display must be named"
+
+# A disk that takes no file over 512 bytes: each save fails and is said, and the game plays on and tries again.
+# The log goes through a pipe, to which the limit does not reach.
+fresh_save small-files
+pipe_log
+stderr=$work/terminal start prlimit --fsize=512
+eventually click_and 5 930 has_logged 'cannot save.*File too large'
+kill -0 "$game" || fail "a save past the file size limit must not end the game"
+xdotool windowminimize "$window"
+eventually has_logged 'cannot save' 2
+wmctrl -i -c "$window"
+wait "$game" || fail "the game must end cleanly when its saves fail"
+[ ! -e "$save/Condition.csv" ] || fail "no table fits into 512 bytes"
