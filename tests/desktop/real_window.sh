@@ -35,6 +35,7 @@ start() {
   xdotool windowsize --sync "$window" 600 568
 }
 
+gone() { ! ps -o stat= -p "$1" | grep -qv Z; }
 logged() { grep -c -- "$1" "$work/log" || true; }
 has_logged() { [ "$(logged "$1")" -ge "${2:-1}" ]; }
 saved() { grep -qsx "$2" "$save/$1"; }
@@ -160,3 +161,30 @@ eventually has_logged 'cannot save' 2
 wmctrl -i -c "$window"
 wait "$game" || fail "the game must end cleanly when its saves fail"
 [ ! -e "$save/Condition.csv" ] || fail "no table fits into 512 bytes"
+
+# A second copy on the same save folder says why in a box of its own, drawn with the game's font, and ends
+# with 1 once a key, its button, closing it or a signal dismisses it.
+fresh_save two-copies
+start
+for dismissal in Return Escape button close TERM; do
+  (cd / && exec "$build/lastbell") 2>"$work/second" &
+  second=$!
+  box=$(timeout 120 xdotool search --sync --onlyvisible --pid "$second" | head -n 1) ||
+    fail "the second copy must show a window of its own"
+  case $dismissal in
+    # The button stands at the middle of the bottom, 64 pixels up.
+    button)
+      eval "$(xdotool getwindowgeometry --shell "$box")"
+      xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 64)) click 1
+      ;;
+    close) wmctrl -i -c "$box" ;;
+    TERM) kill -TERM "$second" ;;
+    *) xdotool windowactivate --sync "$box" key "$dismissal" ;;
+  esac
+  eventually gone "$second"
+  wait "$second" && status=0 || status=$?
+  [ "$status" = 1 ] || fail "$dismissal must dismiss the box of a second copy, which ends with 1"
+  grep -q 'already running' "$work/second" || fail "the second copy must say why it does not start"
+done
+wmctrl -i -c "$window"
+wait "$game" || fail "the first copy must play on beside the second"
