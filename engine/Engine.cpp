@@ -1,10 +1,14 @@
 #include "engine/Engine.h"
 
 #include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
 #include <mutex>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
 #include "engine/platform/Device.h"
@@ -57,15 +61,37 @@ std::unique_ptr<Engine::Services> startServices(const Engine::Setup& setup) {
     return std::make_unique<Engine::Services>(setup);
 }
 
+/// So that a save past the file size limit fails like any other instead of ending the process. A host that
+/// handles the signal itself keeps its handler.
+void failWritesPastFileSizeLimit() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::terminate_handler endingBefore = nullptr;
+
+/// What was handed on is written before the process ends; a change still being made is not.
+void settleAndEnd() {
+    if (running) {
+        log::error("an uncaught fault ends the game; the saves handed on are written first");
+        running->saves.settle();
+    }
+    endingBefore ? endingBefore() : std::abort();
+}
+
 }  // namespace
 
 Engine::Engine(const Setup& setup) : services_(startServices(setup)) {
     running = services_.get();
+    failWritesPastFileSizeLimit();
+    endingBefore = std::set_terminate(settleAndEnd);
     const std::lock_guard lock(callsMutex);
     takesCalls = true;
 }
 
 Engine::~Engine() {
+    std::set_terminate(endingBefore);
     std::unique_lock lock(callsMutex);
     takesCalls = false;
     callLeft.wait(lock, [] { return callsInside == 0; });

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/MessageWindow.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,8 @@ std::string DesktopDevice::language() const {
 }
 
 void DesktopDevice::showMessageBox(const std::string& message, const std::string& title) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+    // SDL's own box draws with fonts that may have no Chinese.
+    if (!showMessageWindow(message, title)) log::info("%s: %s", title.c_str(), message.c_str());
 }
 
 void DesktopDevice::keepScreenOn(bool on) {

@@ -9,8 +9,10 @@
 
 #include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/Quitting.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
+#include "engine/resources/Files.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ constexpr int MOUSE = 0;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float SHARE_OF_SCREEN = 0.9f;
 constexpr auto BACKGROUND_NAP = std::chrono::milliseconds(100);
+
+Window* shown = nullptr;
 
 /// A text that SDL has handed over.
 using SdlText = std::unique_ptr<char, decltype([](char* text) { SDL_free(text); })>;
@@ -49,10 +53,14 @@ bool openDisplay() {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL's own would catch neither SIGHUP nor a window that is not open yet.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    catchQuitSignals();
 
     // With no display SDL falls back on drivers that show nothing, which only counts if they were asked for.
     const bool isAskedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     const std::string driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11") onDisplayLost(nullptr);
     if (!driver.empty() && (isAskedFor || (driver != "offscreen" && driver != "dummy"))) return true;
     log::error("there is no display to open a window on; start the game from a desktop session");
     return false;
@@ -93,6 +101,18 @@ Window::Window(Application& application, SoundOutput& sound) : application_(appl
     }
     renderer_.emplace(output_.get(), stage().canvas());
     SDL_StopTextInput();  // it starts out on
+    shown = this;
+    onDisplayLost(quitWithoutDisplay);
+}
+
+Window::~Window() {
+    if (shown == this) shown = nullptr;
+}
+
+void Window::quitWithoutDisplay() {
+    if (!shown) return;
+    shown->setInBackground(true);
+    saves().settle();
 }
 
 void Window::run() {
@@ -112,7 +132,7 @@ void Window::run() {
 
 bool Window::frame(float seconds) {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    if (quitting_) return false;
+    if (quitting_ || isQuitAsked()) return false;
 
     stage().advance(seconds);
     followKeyboard();
@@ -123,7 +143,7 @@ bool Window::frame(float seconds) {
 
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: quitting_ = true; break;  // SDL sends it for SIGINT and SIGTERM as well
+        case SDL_QUIT: quitting_ = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_MOUSEMOTION: touches().move(MOUSE, toCanvas(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:

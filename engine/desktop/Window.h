@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Connects to the display; false, with a message, if there is none.
+/// Connects to the display; false, with a message, if there is none. From then on the signals that ask a
+/// program to end, and the loss of the display, end the game as closing its window does.
 bool openDisplay();
 
 /// Where the whole canvas goes in a window of that size: as large as fits, and centred.
@@ -25,6 +26,8 @@ class SoundOutput;
 class Window {
 public:
     Window(Application& application, SoundOutput& sound);
+    Window(const Window&) = delete;
+    ~Window();
 
     bool isOpen() const { return renderer_.has_value(); }
     /// Runs frames until the window is closed or the process is asked to end.
@@ -35,6 +38,8 @@ public:
     uint64_t picturesShown() const { return picturesShown_; }
 
 private:
+    /// Saves as quitting does, with nothing drawn: the display is gone.
+    static void quitWithoutDisplay();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_Keysym& key);

@@ -369,6 +369,8 @@ void SaveFolder::handOn() {
 }
 
 void SaveFolder::settle() {
+    // The writer itself, when a fault ends the process on its thread, has nothing left to wait for.
+    if (std::this_thread::get_id() == writer_.get_id()) return;
     std::unique_lock lock(mutex_);
     if (!writer_.joinable()) return writeDue(lock);
     changed_.wait(lock, [this] { return tried_ == handedOn_; });

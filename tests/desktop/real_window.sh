@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real window with real mouse events: title, tutorial, a pick-up, close, start again.
+# Plays the real window with real mouse events: title, tutorial, a pick-up, close, start again; then each way
+# out of the game, a disk that takes no large file, and the box of a game that refuses to start.
 # Usage: xvfb-run real_window.sh BUILD_FOLDER. It waits for what the game logs and saves, never for the clock.
 set -euo pipefail
 
@@ -26,13 +27,15 @@ eventually() {
 }
 
 # Wider than the canvas, so that the mouse has to be mapped past a bar: half size, from x = 140.
+# start [COMMAND...]: the game, run by COMMAND if one is given, its log to $stderr or else the file.
 start() {
-  (cd / && exec "$build/lastbell") 2>"$work/log" &
+  (cd / && exec "$@" "$build/lastbell") 2>"${stderr:-$work/log}" &
   game=$!
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Last Bell' | head -n 1)
+  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
   xdotool windowsize --sync "$window" 600 568
 }
 
+gone() { ! ps -o stat= -p "$1" | grep -qv Z; }
 logged() { grep -c -- "$1" "$work/log" || true; }
 has_logged() { [ "$(logged "$1")" -ge "${2:-1}" ]; }
 saved() { grep -qsx "$2" "$save/$1"; }
@@ -86,3 +89,102 @@ kill -TERM "$game"
 wait "$game" || fail "SIGTERM must end the game cleanly"
 has_logged 'activity: push' || fail "SIGTERM must call the background handler"
 ! has_logged '^error:' || fail "the game logged an error"
+
+# A save folder of its own, so that what it holds was saved by this run.
+fresh_save() {
+  export XDG_DATA_HOME=$work/$1
+  save=$XDG_DATA_HOME/lastbell
+}
+
+# The log through a pipe, as a terminal takes it, which $terminal reads.
+pipe_log() {
+  rm -f "$work/terminal"
+  mkfifo "$work/terminal"
+  cat "$work/terminal" >"$work/log" &
+  terminal=$!
+}
+
+# Out of the tutorial and one touch into the classroom, so that the quit has a play time and a count to save.
+play_a_little() {
+  start
+  eventually click_and 5 930 saved Condition.csv 2001,1
+  tap 5 930
+}
+
+# saved_as_a_quit_does WAY: the tables, and the statistics of the quit, and nothing failed on the way.
+saved_as_a_quit_does() {
+  for table in Condition.csv Hint.csv Item.csv; do [ -s "$save/$table" ] || fail "$1: $table is missing"; done
+  saved Condition.csv 2001,1 || fail "$1: the tutorial's condition is not saved"
+  grep -q "\"touch\": $(logged 'タッチ')\b" "$save/settings.json" || fail "$1: the touch count is not saved"
+  grep -Eq '"time": [1-9]' "$save/settings.json" || fail "$1: the play time is not saved"
+  ! has_logged '^error:' || fail "$1: the game logged an error"
+  ! has_logged 'cannot save' || fail "$1: a save failed"
+}
+
+for way in close TERM INT HUP; do
+  fresh_save "$way"
+  if [ "$way" = HUP ]; then
+    # The terminal goes first, and takes the reader of the log with it.
+    pipe_log
+    stderr=$work/terminal play_a_little
+    kill "$terminal"
+    wait "$terminal" || true
+  else
+    play_a_little
+  fi
+  if [ "$way" = close ]; then wmctrl -i -c "$window"; else kill -"$way" "$game"; fi
+  wait "$game" || fail "$way must end the game cleanly"
+  saved_as_a_quit_does "$way"
+done
+
+# A display of its own, since it is killed.
+fresh_save lost-display
+Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" 2>/dev/null &
+server=$!
+eventually [ -s "$work/display" ]
+DISPLAY=:$(cat "$work/display") play_a_little
+kill "$server"
+wait "$game" && status=0 || status=$?
+[ "$status" = 1 ] || fail "losing the display must end the game with 1"
+saved_as_a_quit_does "a lost display"
+has_logged 'display is lost' || fail "losing the display must be named"
+
+# A disk that takes no file over 512 bytes: each save fails and is said, and the game plays on and tries again.
+# The log goes through a pipe, to which the limit does not reach.
+fresh_save small-files
+pipe_log
+stderr=$work/terminal start prlimit --fsize=512
+eventually click_and 5 930 has_logged 'cannot save.*File too large'
+kill -0 "$game" || fail "a save past the file size limit must not end the game"
+xdotool windowminimize "$window"
+eventually has_logged 'cannot save' 2
+wmctrl -i -c "$window"
+wait "$game" || fail "the game must end cleanly when its saves fail"
+[ ! -e "$save/Condition.csv" ] || fail "no table fits into 512 bytes"
+
+# A second copy on the same save folder says why in a box of its own, drawn with the game's font, and ends
+# with 1 once a key, its button, closing it or a signal dismisses it.
+fresh_save two-copies
+start
+for dismissal in Return Escape button close TERM; do
+  (cd / && exec "$build/lastbell") 2>"$work/second" &
+  second=$!
+  box=$(timeout 120 xdotool search --sync --onlyvisible --pid "$second" | head -n 1) ||
+    fail "the second copy must show a window of its own"
+  case $dismissal in
+    # The button stands at the middle of the bottom, 64 pixels up.
+    button)
+      eval "$(xdotool getwindowgeometry --shell "$box")"
+      xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 64)) click 1
+      ;;
+    close) wmctrl -i -c "$box" ;;
+    TERM) kill -TERM "$second" ;;
+    *) xdotool windowactivate --sync "$box" key "$dismissal" ;;
+  esac
+  eventually gone "$second"
+  wait "$second" && status=0 || status=$?
+  [ "$status" = 1 ] || fail "$dismissal must dismiss the box of a second copy, which ends with 1"
+  grep -q 'already running' "$work/second" || fail "the second copy must say why it does not start"
+done
+wmctrl -i -c "$window"
+wait "$game" || fail "the first copy must play on beside the second"
