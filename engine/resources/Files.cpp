@@ -387,11 +387,16 @@ bool SaveFolder::isLost() const {
 }
 
 void SaveFolder::tellOfFailure() {
-    if (!isFailing()) {
-        isFailureTold_ = false;
-    } else if (!isFailureTold_ && onFailure) {
-        isFailureTold_ = onFailure();
+    uint64_t madeUpTo = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        if (failedUpTo_ <= madeUpTo_ && !isLost_) return;
+        madeUpTo = madeUpTo_;
     }
+    // Once for each run of failures, which a save that works ends, whether or not this thread saw it work.
+    if (isFailureTold_ && madeWhenTold_ == madeUpTo) return;
+    isFailureTold_ = onFailure && onFailure();
+    madeWhenTold_ = madeUpTo;
 }
 
 void SaveFolder::writeInBackground() {

@@ -171,6 +171,8 @@ private:
     /// Some write was asked for since the outermost `together` began.
     bool isAskedToSave_ = false;
     bool isFailureTold_ = false;
+    /// The number of the last change made when the failure was told.
+    uint64_t madeWhenTold_ = 0;
 
     // Shared with the writer, under the mutex.
     mutable std::mutex mutex_;

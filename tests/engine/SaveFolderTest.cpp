@@ -71,6 +71,32 @@ TEST_P(SaveFolderTest, KeepsOrderAndOneChangeAndTriesAFailedOneAgain) {
     EXPECT_FALSE(fs::exists(pathOf("saves/unfinished-save")));
 }
 
+TEST_P(SaveFolderTest, AFailureIsToldAgainOnceASaveHasWorkedThoughItWorkedUnseen) {
+    if (!GetParam()) GTEST_SKIP() << "only a writer of its own can make and fail saves between two looks";
+    {
+        const Faults::FullDisk full;
+        saves->write("a", "1 failed");
+        saves->settle();
+    }
+    nextFrame();
+    ASSERT_EQ(toldOn.size(), 1u);
+
+    // The writer makes the next save while this thread looks away, and fails the one after it.
+    Faults::holdRenames(true);
+    saves->write("a", "2 made");
+    Faults::awaitHeldRename();
+    saves->write("b", "3 failed");
+    {
+        const Faults::FullDisk full;
+        Faults::holdRenames(false);
+        saves->settle();
+    }
+    EXPECT_EQ(onDisk("a"), "2 made");
+    nextFrame();
+    EXPECT_EQ(toldOn.size(), 2u) << "a new run of failures";
+    EXPECT_GE(takeComplaints("cannot save"), 2);
+}
+
 TEST_P(SaveFolderTest, ReadsWhatItWillHoldSoThatNoWriteIsTakenForNoChange) {
     saves->write("a", "old");
     for (int round = 0; round < 200; ++round) {

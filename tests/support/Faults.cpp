@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <mutex>
@@ -17,7 +18,10 @@
 namespace {
 
 std::mutex mutex;
+std::condition_variable renamesChanged;
 std::string refusedRename;
+bool areRenamesHeld = false;
+int heldRenames = 0;
 std::atomic<bool> isFolderSyncRefused = false;
 std::atomic<int> lockError = 0;
 
@@ -30,9 +34,26 @@ void refuseRenameTo(const std::string& name) {
     refusedRename = name;
 }
 
-bool isRenameRefused(const std::string& to) {
+void holdRenames(bool isHeld) {
     const std::lock_guard lock(mutex);
-    return !refusedRename.empty() && std::filesystem::path(to).filename() == refusedRename;
+    areRenamesHeld = isHeld;
+    renamesChanged.notify_all();
+}
+
+void awaitHeldRename() {
+    std::unique_lock lock(mutex);
+    renamesChanged.wait(lock, [] { return heldRenames > 0; });
+}
+
+int beforeRename(const std::string& to) {
+    std::unique_lock lock(mutex);
+    if (areRenamesHeld) {
+        ++heldRenames;
+        renamesChanged.notify_all();
+        renamesChanged.wait(lock, [] { return !areRenamesHeld; });
+        --heldRenames;
+    }
+    return !refusedRename.empty() && std::filesystem::path(to).filename() == refusedRename ? EIO : 0;
 }
 
 void refuseFolderSync(bool isRefused) {

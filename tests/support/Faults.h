@@ -9,7 +9,12 @@ namespace Faults {
 
 /// A rename onto a file of that name fails with EIO; "" lets every rename through again.
 void refuseRenameTo(const std::string& name);
-bool isRenameRefused(const std::string& to);
+/// Renames wait until they are let through again, so that another thread can be caught in the middle of one.
+void holdRenames(bool isHeld);
+/// Waits until a rename is held.
+void awaitHeldRename();
+/// What a rename must do first: 0, or the error that it fails with.
+int beforeRename(const std::string& to);
 /// Syncing a folder to the disk fails with EIO.
 void refuseFolderSync(bool isRefused);
 /// Locking a file fails with that error; 0 lets locks through again.

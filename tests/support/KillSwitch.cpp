@@ -43,8 +43,8 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
 
 extern "C" int rename(const char* from, const char* to) {
     countStep(to);
-    if (Faults::isRenameRefused(to)) {
-        errno = EIO;
+    if (const int error = Faults::beforeRename(to)) {
+        errno = error;
         return -1;
     }
     return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
