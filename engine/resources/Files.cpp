@@ -388,15 +388,19 @@ bool SaveFolder::isLost() const {
 
 void SaveFolder::tellOfFailure() {
     uint64_t madeUpTo = 0;
+    bool isLost = false;
     {
         const std::lock_guard lock(mutex_);
         if (failedUpTo_ <= madeUpTo_ && !isLost_) return;
         madeUpTo = madeUpTo_;
+        isLost = isLost_;
     }
-    // Once for each run of failures, which a save that works ends, whether or not this thread saw it work.
-    if (isFailureTold_ && madeWhenTold_ == madeUpTo) return;
+    // Once for each run of failures, which a save that works ends, whether or not this thread saw it work;
+    // and once more when the folder is lost, which no save will end.
+    if (isFailureTold_ && madeWhenTold_ == madeUpTo && wasLostWhenTold_ == isLost) return;
     isFailureTold_ = onFailure && onFailure();
     madeWhenTold_ = madeUpTo;
+    wasLostWhenTold_ = isLost;
 }
 
 void SaveFolder::writeInBackground() {

@@ -171,8 +171,9 @@ private:
     /// Some write was asked for since the outermost `together` began.
     bool isAskedToSave_ = false;
     bool isFailureTold_ = false;
-    /// The number of the last change made when the failure was told.
+    /// The number of the last change made, and whether the folder was lost, when the failure was told.
     uint64_t madeWhenTold_ = 0;
+    bool wasLostWhenTold_ = false;
 
     // Shared with the writer, under the mutex.
     mutable std::mutex mutex_;

@@ -277,6 +277,7 @@ TEST_P(SavesTest, AFolderRemovedAndMadeAgainIsGivenTheWholeSave) {
 
 TEST_P(SavesTest, AnotherGameOnAFolderMadeAgainStopsThisOneSavingAndSaysSo) {
     start();
+    saved();
     fs::remove_all(folder);
     const engine::SaveFolder another(folder);
     complete(LEVER_PULLED);

@@ -137,6 +137,12 @@ public:
                   if (launch.killAt) KillSwitch::arm(folder, launch.killAt);
                   Moves game;
                   game.player.emplace(folder, 1, nullptr, true);
+                  // A failure comes to light before the next touch, however fast the writer is, so that a
+                  // message frame takes the same touch in every run.
+                  game.player->beforeTouch = [] {
+                      engine::saves().settle();
+                      engine::saves().together([] {});
+                  };
                   play(game);
                   expect(!error, "the game logged an error: " + error.value_or(""));
               } catch (...) {
