@@ -1,5 +1,7 @@
 #include "engine/resources/TextureCache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/resources/Files.h"
@@ -48,7 +50,10 @@ void TextureCache::load(std::function<void()> job) {
     wake_.notify_one();
     const unsigned cores = std::thread::hardware_concurrency();
     if (loaders_.size() < std::clamp(cores, 2U, MOST_LOADERS + 1) - 1) {
-        loaders_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        loaders_.emplace_back([this](const std::stop_token& stop) {
+            work(stop);
+            SDL_TLSCleanup();  // the text of a picture's error, which SDL frees only for threads of its own
+        });
     }
 }
 

@@ -129,26 +129,26 @@ TEST_P(SaveFolderTest, AChangeThatThrowsIsDroppedAndHoldsNothingBack) {
 }
 
 TEST_P(SaveFolderTest, WhatFailsInPlayIsAFailedSaveAndTheNextOneCatchesUp) {
+    // Made and lifted by plain calls: with no more files, the sanitizers cannot check a virtual one.
+    std::optional<Faults::NoMoreFiles> noMoreFiles;
+    std::optional<Faults::FullDisk> fullDisk;
     const struct {
         const char* what;
-        std::function<std::shared_ptr<void>()> fault;
+        std::function<void(bool)> fault;
     } faults[] = {
-        {"a process that may open no more files", [] { return std::make_shared<Faults::NoMoreFiles>(); }},
-        {"a folder that cannot be synced",
-         [] {
-             Faults::refuseFolderSync(true);
-             return std::shared_ptr<void>(nullptr, [](void*) { Faults::refuseFolderSync(false); });
-         }},
-        {"a full disk", [] { return std::make_shared<Faults::FullDisk>(); }},
+        {"a process that may open no more files",
+         [&](bool isOn) { isOn ? (void)noMoreFiles.emplace() : noMoreFiles.reset(); }},
+        {"a folder that cannot be synced", [](bool isOn) { Faults::refuseFolderSync(isOn); }},
+        {"a full disk", [&](bool isOn) { isOn ? (void)fullDisk.emplace() : fullDisk.reset(); }},
     };
     for (int round = 0; const auto& [what, fault] : faults) {
         const std::string change = "change " + std::to_string(++round);
-        {
-            const auto during = fault();
-            EXPECT_EQ(saves->read("unknown").state, engine::SavedFile::State::Missing) << what;
-            saves->write("a", change);
-            saves->settle();
-        }
+        fault(true);
+        const engine::SavedFile::State unknown = saves->read("unknown").state;
+        saves->write("a", change);
+        saves->settle();
+        fault(false);
+        EXPECT_EQ(unknown, engine::SavedFile::State::Missing) << what;
         EXPECT_TRUE(saves->isFailing()) << what;
         EXPECT_FALSE(saves->refusal()) << what;
         nextFrame();
