@@ -1,6 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/resources/TextureCache.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// Beyond this, the pictures that were drawn longest ago are dropped.
 constexpr size_t TEXTURE_BUDGET = 32 << 20;
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 bool isPixelForPixel(const Shape& shape) {
     const Affine& placed = shape.state.toCanvas;
@@ -53,6 +58,12 @@ Renderer::Renderer(SDL_Renderer* renderer, Size canvas)
 }
 
 bool Renderer::update() {
+    const auto start = std::chrono::steady_clock::now();
+    work_ = {};
+    const auto measured = [&](bool drawn) {
+        work_.milliseconds = millisecondsSince(start);
+        return drawn;
+    };
     stage().draw(next_);
     // The pictures that come in are made side by side, before the damage asks for their sizes.
     prepare(next_, whole_, [this](const Shape& shape) {
@@ -63,17 +74,20 @@ bool Renderer::update() {
         coming->draw(coming_, {});
         prepare(coming_, whole_);
     }
+    work_.listing = millisecondsSince(start);
     const Rect area = frame_ == 0 ? whole_ : damage();
+    work_.comparing = millisecondsSince(start) - work_.listing;
     shown_.swap(next_);
-    if (area.empty()) return false;
+    if (area.empty()) return measured(false);
     prepare(shown_, area);
+    work_.redrawnShare = area.size.width * area.size.height / (whole_.size.width * whole_.size.height);
 
     ++frame_;
     SDL_SetRenderTarget(renderer_, canvas_.get());
     redraw(area);
     SDL_SetRenderTarget(renderer_, nullptr);
     forgetUnusedTextures();
-    return true;
+    return measured(true);
 }
 
 Rect Renderer::damage() const {
@@ -224,8 +238,12 @@ Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture) {
     picture.lastDrawn = frame_;
     if (!isNew) return picture;
 
+    const auto start = std::chrono::steady_clock::now();
     const Bitmap bitmap = texture->take();
+    work_.waiting += millisecondsSince(start);
     if (bitmap.pixels.empty()) return picture;
+    ++work_.uploads;
+    work_.uploadedPixels += bitmap.pixels.size();
     picture.opaque = bitmap.opaque;
     picture.bytes = bitmap.pixels.size() * 4;
     picture.texture.reset(SDL_CreateTexture(renderer_,

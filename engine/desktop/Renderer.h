@@ -12,12 +12,24 @@ namespace engine {
 /// Keeps a picture of the canvas up to date, redrawing only the part of it that has changed.
 class Renderer {
 public:
+    /// What the last update cost, for those who measure frames.
+    struct Work {
+        double milliseconds = 0;
+        /// Of those: the display list, with the pictures that come in set going; its comparison with the
+        /// last, which asks for their sizes; and waiting for their pixels as they are uploaded.
+        double listing = 0, comparing = 0, waiting = 0;
+        int uploads = 0;
+        size_t uploadedPixels = 0;
+        float redrawnShare = 0;
+    };
+
     Renderer(SDL_Renderer* renderer, Size canvas);
 
     /// Draws the stage; false if it looks as it did last time.
     bool update();
     SDL_Texture* canvas() const { return canvas_.get(); }
     Bitmap capture();
+    const Work& lastWork() const { return work_; }
 
 private:
     struct Uploaded {
@@ -48,6 +60,7 @@ private:
     uint64_t frame_ = 0;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
     std::optional<StrokeSheet> strokes_;
+    Work work_;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ public:
     bool frame(float seconds);
     /// A frame that looks like the last one shows none.
     uint64_t picturesShown() const { return picturesShown_; }
+    const Renderer& renderer() const { return *renderer_; }
 
 private:
     void handle(const SDL_Event& event);

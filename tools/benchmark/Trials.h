@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // Each trial opens a window, and needs a process of its own. Times are in milliseconds, loads in per cent of
@@ -17,6 +18,12 @@ struct TitleFigures {
 /// Leaves the title alone, in real time.
 TitleFigures watchTitle(const std::string& saveDirectory);
 
+/// One of the slowest frames, and what happened in it.
+struct SlowFrame {
+    double milliseconds;
+    std::array<char, 240> what;
+};
+
 struct PlayFigures {
     size_t frames, drawnFrames;
     double medianFrame, medianDrawnFrame;
@@ -24,6 +31,8 @@ struct PlayFigures {
     double slowFrame, slowDrawnFrame;
     double slowestFrame;
     double peakMemory, memoryAfterFirstRound, memoryAfterSecondRound;
+    /// Of the first round, slowest first.
+    std::array<SlowFrame, 8> slowest;
 };
 
 /// Plays both phases as fast as the frames come, writing on the memo on the way, and then a new game of

@@ -81,6 +81,9 @@ void measurePlay(Report& report) {
     report.note("  of those that change the picture", play.slowDrawnFrame, "ms");
     // Two frames at 60 Hz: a hitch that a player would see.
     report.check("slowest frame", play.slowestFrame, "ms", 2 * FRAME);
+    for (const SlowFrame& frame : play.slowest) {
+        if (frame.milliseconds > 0) std::printf("  %6.2f ms  %s\n", frame.milliseconds, frame.what.data());
+    }
     report.check("most ever resident", play.peakMemory, "MB", 128);
     report.note("resident after the whole game", play.memoryAfterFirstRound, "MB");
     report.check("resident after a second round", play.memoryAfterSecondRound, "MB",
