@@ -12,6 +12,9 @@ namespace {
 
 /// Beyond this, the pictures that were drawn longest ago are dropped.
 constexpr size_t TEXTURE_BUDGET = 32 << 20;
+/// What a held-back frame uploads of the pictures that come in, so that the frame that shows them need not
+/// upload them all.
+constexpr size_t UPLOADED_PIXELS_A_FRAME = 640 * 1136;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -49,15 +52,16 @@ std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Size canvas)
+Renderer::Renderer(SDL_Renderer* renderer, Size canvas, std::chrono::milliseconds longestHold)
     : renderer_(renderer),
       whole_{{}, canvas},
       canvas_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvas.width,
-                                canvas.height)) {
+                                canvas.height)),
+      longestHold_(longestHold) {
     SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
 }
 
-bool Renderer::update() {
+bool Renderer::draw(bool mayHoldBack) {
     const auto start = std::chrono::steady_clock::now();
     work_ = {};
     const auto measured = [&](bool drawn) {
@@ -75,6 +79,10 @@ bool Renderer::update() {
         prepare(coming_, whole_);
     }
     work_.listing = millisecondsSince(start);
+    if (frame_ > 0 && mayHoldBack && holdsBack()) {
+        work_.heldBack = true;
+        return measured(false);
+    }
     const Rect area = frame_ == 0 ? whole_ : damage();
     work_.comparing = millisecondsSince(start) - work_.listing;
     shown_.swap(next_);
@@ -88,6 +96,36 @@ bool Renderer::update() {
     SDL_SetRenderTarget(renderer_, nullptr);
     forgetUnusedTextures();
     return measured(true);
+}
+
+bool Renderer::holdsBack() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!heldSince_) heldSince_ = now;
+    if (now - *heldSince_ >= longestHold_) {
+        heldSince_.reset();
+        return false;
+    }
+    size_t room = UPLOADED_PIXELS_A_FRAME;
+    bool isWaiting = false;
+    for (const Shape& shape : next_) {
+        if (!shape.texture || uploaded_.contains(shape.texture) || shape.bounds().intersected(whole_).empty())
+            continue;
+        textures().prepare(*shape.texture);
+        if (shape.texture->isBeingMade()) {
+            isWaiting = true;
+            continue;
+        }
+        const Size size = shape.texture->size();
+        const auto pixels = size_t(size.width * size.height);
+        if (pixels > room && room < UPLOADED_PIXELS_A_FRAME) {
+            isWaiting = true;
+            continue;
+        }
+        room -= std::min(room, pixels);
+        upload(shape.texture);
+    }
+    if (!isWaiting) heldSince_.reset();
+    return isWaiting;
 }
 
 Rect Renderer::damage() const {
@@ -238,18 +276,20 @@ Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture) {
     picture.lastDrawn = frame_;
     if (!isNew) return picture;
 
-    const auto start = std::chrono::steady_clock::now();
-    const Bitmap bitmap = texture->take();
-    work_.waiting += millisecondsSince(start);
+    auto start = std::chrono::steady_clock::now();
+    Bitmap bitmap = texture->take();
+    work_.waiting += millisecondsSince(std::exchange(start, std::chrono::steady_clock::now()));
     if (bitmap.pixels.empty()) return picture;
-    ++work_.uploads;
-    work_.uploadedPixels += bitmap.pixels.size();
     picture.opaque = bitmap.opaque;
     picture.bytes = bitmap.pixels.size() * 4;
     picture.texture.reset(SDL_CreateTexture(renderer_,
                                             bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
     SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    ++work_.uploads;
+    work_.uploadedPixels += bitmap.pixels.size();
+    bitmap = {};
+    work_.uploading += millisecondsSince(start);
     SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
     return picture;
 }
@@ -274,7 +314,7 @@ SDL_Rect Renderer::toPixels(const Rect& rect) const {
 }
 
 Bitmap Renderer::capture() {
-    update();
+    draw(false);
     const SDL_Rect all = toPixels(whole_);
     Bitmap bitmap{all.w, all.h, std::vector<uint32_t>(all.w * all.h), true};
     SDL_SetRenderTarget(renderer_, canvas_.get());

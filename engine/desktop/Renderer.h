@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,18 +17,26 @@ public:
     struct Work {
         double milliseconds = 0;
         /// Of those: the display list, with the pictures that come in set going; its comparison with the
-        /// last, which asks for their sizes; and waiting for their pixels as they are uploaded.
-        double listing = 0, comparing = 0, waiting = 0;
+        /// last, which asks for their sizes; waiting for their pixels; and uploading them. The rest is
+        /// painting, which the renderer may put off until the canvas is let go of.
+        double listing = 0, comparing = 0, waiting = 0, uploading = 0;
         int uploads = 0;
         size_t uploadedPixels = 0;
         float redrawnShare = 0;
+        bool heldBack = false;
     };
 
-    Renderer(SDL_Renderer* renderer, Size canvas);
+    /// A view that opens later than this after the touch would feel slow; after it the frame waits.
+    static constexpr std::chrono::milliseconds LONGEST_HOLD{200};
 
-    /// Draws the stage; false if it looks as it did last time.
-    bool update();
+    Renderer(SDL_Renderer* renderer, Size canvas, std::chrono::milliseconds longestHold = LONGEST_HOLD);
+
+    /// Draws the stage; false if it looks as it did last time. A frame that brings in pictures which
+    /// another thread is still making is held back a while, with the old picture kept, so that no frame
+    /// waits for them.
+    bool update() { return draw(true); }
     SDL_Texture* canvas() const { return canvas_.get(); }
+    /// The stage as it is, with all its pictures.
     Bitmap capture();
     const Work& lastWork() const { return work_; }
 
@@ -39,6 +48,10 @@ private:
         uint64_t lastDrawn = 0;
     };
 
+    bool draw(bool mayHoldBack);
+    /// Uploads what it can of the pictures that the next frame brings in, and tells whether to wait for
+    /// the rest.
+    bool holdsBack();
     /// Has the pictures of those shapes that lie in the area made ahead, all at once, unless they are
     /// uploaded already.
     void prepare(std::span<const Shape> shapes, const Rect& area,
@@ -58,6 +71,8 @@ private:
     /// What the next scene will show, while a transition brings it in.
     DisplayList coming_;
     uint64_t frame_ = 0;
+    const std::chrono::milliseconds longestHold_;
+    std::optional<std::chrono::steady_clock::time_point> heldSince_;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
     std::optional<StrokeSheet> strokes_;
     Work work_;

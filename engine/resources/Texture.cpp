@@ -1,6 +1,7 @@
 #include "engine/resources/Texture.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <utility>
 
@@ -37,6 +38,10 @@ std::function<void()> Texture::makeAhead() {
     if (!runsAnywhere_ || making_ || ready_ || (size_ && size_->width == 0)) return {};
     making_ = std::make_shared<Making>(source_);
     return [making = making_] { making->run(); };
+}
+
+bool Texture::isBeingMade() const {
+    return making_ && making_->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 Bitmap Texture::make() {

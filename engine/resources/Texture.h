@@ -26,6 +26,8 @@ public:
     std::function<void()> makeAhead();
     /// The pixels are made, or being made, and not handed over yet.
     bool isPrepared() const { return making_ || ready_; }
+    /// Another thread is making the pixels, or is yet to start on them: taking them now would wait.
+    bool isBeingMade() const;
 
 private:
     struct Making;

@@ -1,6 +1,12 @@
+#include <condition_variable>
+#include <future>
+#include <thread>
+
 #include "engine/desktop/Camera.h"
 #include "engine/desktop/Window.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 class DrawingTest : public EngineTest {
@@ -57,6 +63,52 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesThePictureOfAFullRedraw) {
     }
     EXPECT_TRUE(camera.shoot().pixels == engine::Camera().shoot().pixels);
     EXPECT_EQ(colorAt(104, 455), 0u);
+}
+
+TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
+    const engine::SdlPtr<SDL_Surface> unseen{
+        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    const engine::SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(unseen.get())};
+    // Held for as long as it takes, so that no stall of the machine lets the frame wait for the picture.
+    engine::Renderer renderer{software.get(), engine::stage().canvas(), std::chrono::hours(1)};
+    const auto shownAt = [&](int x, int y) {
+        uint32_t pixel = 0;
+        const SDL_Rect one{x, 1135 - y, 1, 1};
+        SDL_SetRenderTarget(software.get(), renderer.canvas());
+        SDL_RenderReadPixels(software.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        SDL_SetRenderTarget(software.get(), nullptr);
+        return pixel & 0xFFFFFF;
+    };
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    ASSERT_TRUE(renderer.update());
+
+    std::promise<void> made;
+    std::once_flag once;
+    const auto make = [&] { std::call_once(once, [&] { made.set_value(); }); };
+    // A frame that waited for the picture would wait for ever, were it not made in the end anyway.
+    const std::jthread lastResort([&](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+        make();
+    });
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(std::make_shared<engine::Texture>(
+                            [isMade = made.get_future().share()] {
+                                isMade.wait();
+                                return engine::Bitmap{2, 2, std::vector<uint32_t>(4, 0xFFFF0000), true};
+                            },
+                            true),
+                        {{}, {100, 100}});
+    picture->setPosition({50, 50});
+    EXPECT_FALSE(renderer.update());
+    EXPECT_FALSE(renderer.update());
+    EXPECT_TRUE(renderer.lastWork().heldBack);
+    EXPECT_EQ(shownAt(50, 50), 0xFFFFFFu) << "the last picture stays meanwhile";
+
+    make();
+    while (!renderer.update()) ASSERT_TRUE(renderer.lastWork().heldBack);
+    EXPECT_EQ(shownAt(50, 50), 0xFF0000u);
 }
 
 TEST_F(DrawingTest, TextWrapsAtSpacesOrElseBetweenCharacters) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 #include "engine/desktop/Speaker.h"
@@ -75,13 +76,17 @@ private:
 
 std::string describe(const char* moment, float secondsIn, const std::string& top, bool opened,
                      double frameMilliseconds, const engine::Renderer::Work& drawing) {
+    const double painting =
+        drawing.milliseconds - drawing.listing - drawing.comparing - drawing.waiting - drawing.uploading;
     char text[sizeof(SlowFrame::what)];
     std::snprintf(text, sizeof text,
-                  "%s, %.1f s in; %s %s; frame %.1f ms, of which drawing %.1f: listing %.1f, comparing %.1f, "
-                  "waiting for pictures %.1f, %d uploaded (%.2f Mpx), %.0f %% redrawn",
+                  "%s, %.1f s in; %s %s; %.1f ms in the window, of which drawing %.1f%s: listing %.1f, "
+                  "comparing %.1f, waiting %.1f, uploading %.1f (%d pictures, %.2f Mpx), painting %.1f "
+                  "(%.0f %% of the canvas)",
                   moment, secondsIn, top.c_str(), opened ? "opened" : "on top", frameMilliseconds,
-                  drawing.milliseconds, drawing.listing, drawing.comparing, drawing.waiting, drawing.uploads,
-                  drawing.uploadedPixels / 1e6, 100 * drawing.redrawnShare);
+                  drawing.milliseconds, drawing.heldBack ? ", held back" : "", drawing.listing,
+                  drawing.comparing, drawing.waiting, drawing.uploading, drawing.uploads,
+                  drawing.uploadedPixels / 1e6, painting, 100 * drawing.redrawnShare);
     return text;
 }
 
@@ -143,6 +148,7 @@ PlayFigures playTwice(const std::string& saveDirectory) {
     Player& player = *game.moves.player;
     std::vector<float> frames, drawnFrames;
     SlowestFrames slowest;
+    std::map<std::string, int> overlong;
     bool isFirstRound = true;
     const char* moment = "";
     double momentStart = 0;
@@ -167,6 +173,7 @@ PlayFigures playTwice(const std::string& saveDirectory) {
             if (game.window->picturesShown() > shownBefore) drawnFrames.push_back(milliseconds);
             std::string top = player.top();
             const bool opened = top != lastTop;
+            if (milliseconds > FRAME) ++overlong[top];
             slowest.note(milliseconds, [&] {
                 return describe(moment, float(player.device.time - momentStart), top, opened,
                                 windowMilliseconds, game.window->renderer().lastWork());
@@ -187,6 +194,12 @@ PlayFigures playTwice(const std::string& saveDirectory) {
     figures.slowestFrame = percentile(frames, 1);
     figures.memoryAfterFirstRound = residentMegabytes();
     figures.slowest = slowest.frames();
+    std::vector<std::pair<std::string, int>> views(overlong.begin(), overlong.end());
+    std::ranges::sort(views, std::ranges::greater{}, &std::pair<std::string, int>::second);
+    std::string byView;
+    for (const auto& [view, count] : views)
+        byView += (byView.empty() ? "" : ", ") + view + " " + std::to_string(count);
+    std::snprintf(figures.overlongByView.data(), figures.overlongByView.size(), "%s", byView.c_str());
 
     isFirstRound = false;
     startNewGame(game.moves);
