@@ -38,6 +38,11 @@ Color finalColor(const Shape& shape) {
             uint8_t(shape.color.a * shape.state.opacity + 0.5f)};
 }
 
+/// A fade that has gone all the way still costs a blend of every pixel it covers.
+bool isSeen(const Shape& shape) {
+    return finalColor(shape).a > 0;
+}
+
 /// Where the line at height y enters and leaves a convex polygon.
 std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners, float y) {
     std::optional<std::pair<float, float>> span;
@@ -83,8 +88,9 @@ bool Renderer::draw(bool mayHoldBack) {
         work_.heldBack = true;
         return measured(false);
     }
+    const auto compared = std::chrono::steady_clock::now();
     const Rect area = frame_ == 0 ? whole_ : damage();
-    work_.comparing = millisecondsSince(start) - work_.listing;
+    work_.comparing = millisecondsSince(compared);
     shown_.swap(next_);
     if (area.empty()) return measured(false);
     prepare(shown_, area);
@@ -108,7 +114,8 @@ bool Renderer::holdsBack() {
     size_t room = UPLOADED_PIXELS_A_FRAME;
     bool isWaiting = false;
     for (const Shape& shape : next_) {
-        if (!shape.texture || uploaded_.contains(shape.texture) || shape.bounds().intersected(whole_).empty())
+        if (!shape.texture || !isSeen(shape) || uploaded_.contains(shape.texture) ||
+            shape.bounds().intersected(whole_).empty())
             continue;
         textures().prepare(*shape.texture);
         if (shape.texture->isBeingMade()) {
@@ -148,7 +155,9 @@ Rect Renderer::damage() const {
         last = area;
         for (const Shape& shape : next_) {
             const Rect bounds = withMargin(shape.bounds()).intersected(whole_);
-            if (!shape.texture || bounds.intersected(area).empty() || isPixelForPixel(shape)) continue;
+            if (!shape.texture || !isSeen(shape) || bounds.intersected(area).empty() ||
+                isPixelForPixel(shape))
+                continue;
             if (!area.contains(bounds.origin + Vec2{1, 1}) ||
                 !area.contains({bounds.right() - 1, bounds.top() - 1})) {
                 area = area.united(bounds);
@@ -178,13 +187,16 @@ void Renderer::redraw(Rect area) {
                 blit({shape->state, whole_, Color::WHITE}, strokes_->textureOf({shape, end}), false);
             }
             shape = end - 1;
-        } else if (shape->bounds().intersected(area).empty() || !clipTo(shape->state.clip.value_or(whole_))) {
+        } else if (!isSeen(*shape) || shape->bounds().intersected(area).empty() ||
+                   !clipTo(shape->state.clip.value_or(whole_))) {
             continue;
         } else if (shape->texture) {
             const Uploaded& picture = upload(shape->texture);
             if (picture.texture) blit(*shape, picture.texture.get(), picture.opaque);
+            ++work_.painted;
         } else {
             fill(*shape);
+            ++work_.painted;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -20,7 +20,7 @@ public:
         /// last, which asks for their sizes; waiting for their pixels; and uploading them. The rest is
         /// painting, which the renderer may put off until the canvas is let go of.
         double listing = 0, comparing = 0, waiting = 0, uploading = 0;
-        int uploads = 0;
+        int uploads = 0, painted = 0;
         size_t uploadedPixels = 0;
         float redrawnShare = 0;
         bool heldBack = false;

@@ -65,20 +65,27 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesThePictureOfAFullRedraw) {
     EXPECT_EQ(colorAt(104, 455), 0u);
 }
 
-TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
-    const engine::SdlPtr<SDL_Surface> unseen{
-        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
-    const engine::SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(unseen.get())};
-    // Held for as long as it takes, so that no stall of the machine lets the frame wait for the picture.
-    engine::Renderer renderer{software.get(), engine::stage().canvas(), std::chrono::hours(1)};
-    const auto shownAt = [&](int x, int y) {
+/// A renderer of the test's own, whose frames it sees one by one. It holds a frame back for as long as it
+/// takes, so that no stall of the machine lets one wait for a picture.
+struct Offscreen {
+    uint32_t shownAt(int x, int y) {
         uint32_t pixel = 0;
         const SDL_Rect one{x, 1135 - y, 1, 1};
         SDL_SetRenderTarget(software.get(), renderer.canvas());
         SDL_RenderReadPixels(software.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         SDL_SetRenderTarget(software.get(), nullptr);
         return pixel & 0xFFFFFF;
-    };
+    }
+
+    const engine::SdlPtr<SDL_Surface> unseen{
+        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    const engine::SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(unseen.get())};
+    engine::Renderer renderer{software.get(), engine::stage().canvas(), std::chrono::hours(1)};
+};
+
+TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
+    Offscreen offscreen;
+    engine::Renderer& renderer = offscreen.renderer;
     add<engine::ColorLayer>(scene, Color::WHITE);
     ASSERT_TRUE(renderer.update());
 
@@ -104,11 +111,27 @@ TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
     EXPECT_FALSE(renderer.update());
     EXPECT_FALSE(renderer.update());
     EXPECT_TRUE(renderer.lastWork().heldBack);
-    EXPECT_EQ(shownAt(50, 50), 0xFFFFFFu) << "the last picture stays meanwhile";
+    EXPECT_EQ(offscreen.shownAt(50, 50), 0xFFFFFFu) << "the last picture stays meanwhile";
 
     make();
     while (!renderer.update()) ASSERT_TRUE(renderer.lastWork().heldBack);
-    EXPECT_EQ(shownAt(50, 50), 0xFF0000u);
+    EXPECT_EQ(offscreen.shownAt(50, 50), 0xFF0000u);
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenIsNotPainted) {
+    Offscreen offscreen;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    add<engine::ColorLayer>(scene, Color::CLEAR);
+    Node* faint = add(scene);
+    faint->setOpacity(1);
+    add<engine::ColorLayer>(faint, Color::RED)->setOpacity(100);
+    ASSERT_TRUE(offscreen.renderer.update());
+    EXPECT_EQ(offscreen.renderer.lastWork().painted, 1);
+
+    faint->setOpacity(3);
+    ASSERT_TRUE(offscreen.renderer.update());
+    EXPECT_EQ(offscreen.renderer.lastWork().painted, 2);
+    EXPECT_NE(offscreen.shownAt(5, 5), 0xFFFFFFu);
 }
 
 TEST_F(DrawingTest, TextWrapsAtSpacesOrElseBetweenCharacters) {
