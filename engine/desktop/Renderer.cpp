@@ -12,9 +12,6 @@ namespace {
 
 /// Beyond this, the pictures that were drawn longest ago are dropped.
 constexpr size_t TEXTURE_BUDGET = 32 << 20;
-/// What a held-back frame uploads of the pictures that come in, so that the frame that shows them need not
-/// upload them all.
-constexpr size_t UPLOADED_PIXELS_A_FRAME = 640 * 1136;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -114,22 +111,13 @@ bool Renderer::holdsBack() {
     size_t room = UPLOADED_PIXELS_A_FRAME;
     bool isWaiting = false;
     for (const Shape& shape : next_) {
-        if (!shape.texture || !isSeen(shape) || uploaded_.contains(shape.texture) ||
-            shape.bounds().intersected(whole_).empty())
+        if (!shape.texture || !isSeen(shape) || shape.bounds().intersected(whole_).empty()) continue;
+        if (const auto found = uploaded_.find(shape.texture);
+            found != uploaded_.end() && found->second.rest.pixels.empty())
             continue;
         textures().prepare(*shape.texture);
-        if (shape.texture->isBeingMade()) {
-            isWaiting = true;
-            continue;
-        }
-        const Size size = shape.texture->size();
-        const auto pixels = size_t(size.width * size.height);
-        if (pixels > room && room < UPLOADED_PIXELS_A_FRAME) {
-            isWaiting = true;
-            continue;
-        }
-        room -= std::min(room, pixels);
-        upload(shape.texture);
+        isWaiting |=
+            shape.texture->isBeingMade() || room == 0 || !upload(shape.texture, room).rest.pixels.empty();
     }
     if (!isWaiting) heldSince_.reset();
     return isWaiting;
@@ -282,27 +270,37 @@ void Renderer::prepare(std::span<const Shape> shapes, const Rect& area,
     }
 }
 
-Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture) {
+Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture, size_t& room) {
     const auto [entry, isNew] = uploaded_.try_emplace(texture);
     Uploaded& picture = entry->second;
     picture.lastDrawn = frame_;
-    if (!isNew) return picture;
-
     auto start = std::chrono::steady_clock::now();
-    Bitmap bitmap = texture->take();
-    work_.waiting += millisecondsSince(std::exchange(start, std::chrono::steady_clock::now()));
-    if (bitmap.pixels.empty()) return picture;
-    picture.opaque = bitmap.opaque;
-    picture.bytes = bitmap.pixels.size() * 4;
-    picture.texture.reset(SDL_CreateTexture(renderer_,
-                                            bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    ++work_.uploads;
-    work_.uploadedPixels += bitmap.pixels.size();
-    bitmap = {};
+    if (isNew) {
+        Bitmap bitmap = texture->take();
+        work_.waiting += millisecondsSince(std::exchange(start, std::chrono::steady_clock::now()));
+        if (bitmap.pixels.empty()) return picture;
+        picture.opaque = bitmap.opaque;
+        picture.bytes = bitmap.pixels.size() * 4;
+        picture.texture.reset(
+            SDL_CreateTexture(renderer_, bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+        SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+        picture.rest = std::move(bitmap);
+        ++work_.uploads;
+    }
+    Bitmap& rest = picture.rest;
+    if (rest.pixels.empty()) return picture;
+
+    const auto rows = int(std::clamp<size_t>(room / rest.width, 1, rest.height - picture.rowsDone));
+    const SDL_Rect band{0, picture.rowsDone, rest.width, rows};
+    SDL_UpdateTexture(picture.texture.get(), &band, &rest.pixels[size_t(picture.rowsDone) * rest.width],
+                      rest.width * 4);
+    const size_t pixels = size_t(rows) * rest.width;
+    room -= std::min(room, pixels);
+    work_.uploadedPixels += pixels;
+    picture.rowsDone += rows;
+    if (picture.rowsDone == rest.height) rest = {};
     work_.uploading += millisecondsSince(start);
-    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
     return picture;
 }
 

@@ -28,6 +28,9 @@ public:
 
     /// A view that opens later than this after the touch would feel slow; after it the frame waits.
     static constexpr std::chrono::milliseconds LONGEST_HOLD{200};
+    /// What a frame uploads at most of the pictures that come in, a band of rows at a time, while it is held
+    /// back for the rest; so that the frame that shows them has time left to paint.
+    static constexpr size_t UPLOADED_PIXELS_A_FRAME = 640 * 568;
 
     Renderer(SDL_Renderer* renderer, Size canvas, std::chrono::milliseconds longestHold = LONGEST_HOLD);
 
@@ -46,6 +49,9 @@ private:
         size_t bytes = 0;
         bool opaque = false;
         uint64_t lastDrawn = 0;
+        /// The pixels of a picture uploaded a band of rows at a time, until it is whole.
+        Bitmap rest;
+        int rowsDone = 0;
     };
 
     bool draw(bool mayHoldBack);
@@ -60,7 +66,12 @@ private:
     void redraw(Rect area);
     void fill(const Shape& shape);
     void blit(const Shape& shape, SDL_Texture* texture, bool opaque);
-    Uploaded& upload(const std::shared_ptr<Texture>& texture);
+    /// At most that many pixels of it this time, unless it is a single row.
+    Uploaded& upload(const std::shared_ptr<Texture>& texture, size_t& room);
+    Uploaded& upload(const std::shared_ptr<Texture>& texture) {
+        size_t all = SIZE_MAX;
+        return upload(texture, all);
+    }
     void forgetUnusedTextures();
     SDL_Rect toPixels(const Rect& rect) const;
 

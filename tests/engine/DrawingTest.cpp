@@ -118,6 +118,36 @@ TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
     EXPECT_EQ(offscreen.shownAt(50, 50), 0xFF0000u);
 }
 
+TEST_F(DrawingTest, ALargePictureIsUploadedABandAtATimeAndShownWhole) {
+    Offscreen offscreen;
+    engine::Renderer& renderer = offscreen.renderer;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    ASSERT_TRUE(renderer.update());
+
+    constexpr int WIDTH = 640, HEIGHT = 1136;
+    std::vector<uint32_t> pixels(WIDTH * HEIGHT, 0xFF0000FF);
+    std::fill(pixels.begin(), pixels.begin() + WIDTH, 0xFF00FF00);  // the top row
+    std::fill(pixels.end() - WIDTH, pixels.end(), 0xFFFF0000);      // the bottom row
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(std::make_shared<engine::Texture>(
+                            [&] {
+                                return engine::Bitmap{WIDTH, HEIGHT, pixels, true};
+                            },
+                            true),
+                        {{}, {WIDTH, HEIGHT}});
+
+    int uploadingFrames = 0;
+    for (bool isShown = false; !isShown;) {
+        isShown = renderer.update();
+        EXPECT_LE(renderer.lastWork().uploadedPixels, engine::Renderer::UPLOADED_PIXELS_A_FRAME);
+        uploadingFrames += renderer.lastWork().uploadedPixels > 0;
+    }
+    EXPECT_EQ(uploadingFrames, 2);
+    EXPECT_EQ(offscreen.shownAt(5, HEIGHT - 1), 0x00FF00u);
+    EXPECT_EQ(offscreen.shownAt(5, HEIGHT / 2), 0x0000FFu);
+    EXPECT_EQ(offscreen.shownAt(5, 0), 0xFF0000u);
+}
+
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotPainted) {
     Offscreen offscreen;
     add<engine::ColorLayer>(scene, Color::WHITE);
