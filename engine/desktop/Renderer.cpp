@@ -119,7 +119,8 @@ bool Renderer::holdsBack() {
         isWaiting |=
             shape.texture->isBeingMade() || room == 0 || !upload(shape.texture, room).rest.pixels.empty();
     }
-    if (!isWaiting) heldSince_.reset();
+    // The limit is for pictures still being decoded: uploads move on every frame, and end.
+    if (!isWaiting || room < UPLOADED_PIXELS_A_FRAME) heldSince_.reset();
     return isWaiting;
 }
 
