@@ -54,7 +54,7 @@ std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Size canvas, std::chrono::milliseconds longestHold)
+Renderer::Renderer(SDL_Renderer* renderer, Size canvas, int longestHold)
     : renderer_(renderer),
       whole_{{}, canvas},
       canvas_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvas.width,
@@ -81,6 +81,7 @@ bool Renderer::draw(bool mayHoldBack) {
         prepare(coming_, whole_);
     }
     work_.listing = millisecondsSince(start);
+    forgetUnwantedPixels();
     if (frame_ > 0 && mayHoldBack && holdsBack()) {
         work_.heldBack = true;
         return measured(false);
@@ -102,10 +103,8 @@ bool Renderer::draw(bool mayHoldBack) {
 }
 
 bool Renderer::holdsBack() {
-    const auto now = std::chrono::steady_clock::now();
-    if (!heldSince_) heldSince_ = now;
-    if (now - *heldSince_ >= longestHold_) {
-        heldSince_.reset();
+    if (framesHeld_ >= longestHold_) {
+        framesHeld_ = 0;
         return false;
     }
     size_t room = UPLOADED_PIXELS_A_FRAME;
@@ -116,11 +115,12 @@ bool Renderer::holdsBack() {
             found != uploaded_.end() && found->second.rest.pixels.empty())
             continue;
         textures().prepare(*shape.texture);
+        if (shape.texture->isPrepared()) prepared_.insert(shape.texture);
         isWaiting |=
             shape.texture->isBeingMade() || room == 0 || !upload(shape.texture, room).rest.pixels.empty();
     }
     // The limit is for pictures still being decoded: uploads move on every frame, and end.
-    if (!isWaiting || room < UPLOADED_PIXELS_A_FRAME) heldSince_.reset();
+    framesHeld_ = !isWaiting || room < UPLOADED_PIXELS_A_FRAME ? 0 : framesHeld_ + 1;
     return isWaiting;
 }
 
@@ -267,6 +267,7 @@ void Renderer::prepare(std::span<const Shape> shapes, const Rect& area,
         if (!shape.texture || uploaded_.contains(shape.texture)) continue;
         if (!shape.bounds().intersected(area).empty() && (!isWanted || isWanted(shape))) {
             textures().prepare(*shape.texture);
+            if (shape.texture->isPrepared()) prepared_.insert(shape.texture);
         }
     }
 }
@@ -303,6 +304,20 @@ Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture, si
     if (picture.rowsDone == rest.height) rest = {};
     work_.uploading += millisecondsSince(start);
     return picture;
+}
+
+void Renderer::forgetUnwantedPixels() {
+    const auto isWanted = [&](const std::shared_ptr<Texture>& texture) {
+        return std::ranges::find(next_, texture, &Shape::texture) != next_.end() ||
+               (stage().incoming() && std::ranges::find(coming_, texture, &Shape::texture) != coming_.end());
+    };
+    std::erase_if(prepared_, [&](const std::weak_ptr<Texture>& weak) {
+        const auto texture = weak.lock();
+        if (!texture || !texture->isPrepared()) return true;
+        if (isWanted(texture) || texture->isBeingMade()) return false;
+        texture->take();
+        return true;
+    });
 }
 
 void Renderer::forgetUnusedTextures() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/desktop/StrokeSheet.h"
 #include "engine/resources/Bitmap.h"
@@ -26,13 +26,14 @@ public:
         bool heldBack = false;
     };
 
-    /// A view that opens later than this after the touch would feel slow; after it the frame waits.
-    static constexpr std::chrono::milliseconds LONGEST_HOLD{200};
+    /// In frames, 0.2 s at 60 Hz: a view that opens later than this after the touch would feel slow. After
+    /// it the frame waits.
+    static constexpr int LONGEST_HOLD = 12;
     /// What a frame uploads at most of the pictures that come in, a band of rows at a time, while it is held
     /// back for the rest; so that the frame that shows them has time left to paint.
     static constexpr size_t UPLOADED_PIXELS_A_FRAME = 640 * 568;
 
-    Renderer(SDL_Renderer* renderer, Size canvas, std::chrono::milliseconds longestHold = LONGEST_HOLD);
+    Renderer(SDL_Renderer* renderer, Size canvas, int longestHold = LONGEST_HOLD);
 
     /// Draws the stage; false if it looks as it did last time. A frame that brings in pictures which
     /// another thread is still making is held back a while, with the old picture kept, so that no frame
@@ -73,6 +74,8 @@ private:
         return upload(texture, all);
     }
     void forgetUnusedTextures();
+    /// The pixels made ahead for pictures that went before they were shown would stay in memory for good.
+    void forgetUnwantedPixels();
     SDL_Rect toPixels(const Rect& rect) const;
 
     SDL_Renderer* renderer_;
@@ -82,9 +85,10 @@ private:
     /// What the next scene will show, while a transition brings it in.
     DisplayList coming_;
     uint64_t frame_ = 0;
-    const std::chrono::milliseconds longestHold_;
-    std::optional<std::chrono::steady_clock::time_point> heldSince_;
+    const int longestHold_;
+    int framesHeld_ = 0;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
+    std::set<std::weak_ptr<Texture>, std::owner_less<>> prepared_;
     std::optional<StrokeSheet> strokes_;
     Work work_;
 };

@@ -66,7 +66,7 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesThePictureOfAFullRedraw) {
 }
 
 /// A renderer of the test's own, whose frames it sees one by one. It holds a frame back for as long as it
-/// takes, so that no stall of the machine lets one wait for a picture.
+/// takes.
 struct Offscreen {
     uint32_t shownAt(int x, int y) {
         uint32_t pixel = 0;
@@ -80,7 +80,7 @@ struct Offscreen {
     const engine::SdlPtr<SDL_Surface> unseen{
         SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
     const engine::SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(unseen.get())};
-    engine::Renderer renderer{software.get(), engine::stage().canvas(), std::chrono::hours(1)};
+    engine::Renderer renderer{software.get(), engine::stage().canvas(), 1 << 30};
 };
 
 TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
@@ -116,6 +116,29 @@ TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
     make();
     while (!renderer.update()) ASSERT_TRUE(renderer.lastWork().heldBack);
     EXPECT_EQ(offscreen.shownAt(50, 50), 0xFF0000u);
+}
+
+TEST_F(DrawingTest, PixelsMadeForAPictureThatWentUnshownAreLetGo) {
+    Offscreen offscreen;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    ASSERT_TRUE(offscreen.renderer.update());
+
+    std::promise<void> wanted;
+    const auto texture = std::make_shared<engine::Texture>(
+        [isWanted = wanted.get_future().share()] {
+            isWanted.wait();
+            return engine::Bitmap{2, 2, std::vector<uint32_t>(4, 0xFFFF0000), true};
+        },
+        true);
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(texture, {{}, {100, 100}});
+    EXPECT_FALSE(offscreen.renderer.update());
+    picture->removeFromParent();
+    wanted.set_value();
+    while (texture->isBeingMade()) std::this_thread::yield();
+    ASSERT_TRUE(texture->isPrepared());
+    offscreen.renderer.update();
+    EXPECT_FALSE(texture->isPrepared());
 }
 
 TEST_F(DrawingTest, ALargePictureIsUploadedABandAtATimeAndShownWhole) {

@@ -180,6 +180,11 @@ PlayFigures playTwice(const std::string& saveDirectory) {
             });
             lastTop = std::move(top);
         }
+        // As in play, a frame held back for pictures is followed by a wait for the next, while the loaders
+        // go on; nobody would wait so, were it not held back.
+        if (game.window->renderer().lastWork().heldBack && milliseconds < FRAME) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(FRAME - milliseconds));
+        }
         frame = {};
     };
 
