@@ -1,6 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/resources/TextureCache.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// Beyond this, the pictures that were drawn longest ago are dropped.
 constexpr size_t TEXTURE_BUDGET = 32 << 20;
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 bool isPixelForPixel(const Shape& shape) {
     const Affine& placed = shape.state.toCanvas;
@@ -30,6 +35,11 @@ Color finalColor(const Shape& shape) {
             uint8_t(shape.color.a * shape.state.opacity + 0.5f)};
 }
 
+/// A fade that has gone all the way still costs a blend of every pixel it covers.
+bool isSeen(const Shape& shape) {
+    return finalColor(shape).a > 0;
+}
+
 /// Where the line at height y enters and leaves a convex polygon.
 std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners, float y) {
     std::optional<std::pair<float, float>> span;
@@ -44,15 +54,22 @@ std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Size canvas)
+Renderer::Renderer(SDL_Renderer* renderer, Size canvas, int longestHold)
     : renderer_(renderer),
       whole_{{}, canvas},
       canvas_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvas.width,
-                                canvas.height)) {
+                                canvas.height)),
+      longestHold_(longestHold) {
     SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
 }
 
-bool Renderer::update() {
+bool Renderer::draw(bool mayHoldBack) {
+    const auto start = std::chrono::steady_clock::now();
+    work_ = {};
+    const auto measured = [&](bool drawn) {
+        work_.milliseconds = millisecondsSince(start);
+        return drawn;
+    };
     stage().draw(next_);
     // The pictures that come in are made side by side, before the damage asks for their sizes.
     prepare(next_, whole_, [this](const Shape& shape) {
@@ -63,17 +80,48 @@ bool Renderer::update() {
         coming->draw(coming_, {});
         prepare(coming_, whole_);
     }
+    work_.listing = millisecondsSince(start);
+    forgetUnwantedPixels();
+    if (frame_ > 0 && mayHoldBack && holdsBack()) {
+        work_.heldBack = true;
+        return measured(false);
+    }
+    const auto compared = std::chrono::steady_clock::now();
     const Rect area = frame_ == 0 ? whole_ : damage();
+    work_.comparing = millisecondsSince(compared);
     shown_.swap(next_);
-    if (area.empty()) return false;
+    if (area.empty()) return measured(false);
     prepare(shown_, area);
+    work_.redrawnShare = area.size.width * area.size.height / (whole_.size.width * whole_.size.height);
 
     ++frame_;
     SDL_SetRenderTarget(renderer_, canvas_.get());
     redraw(area);
     SDL_SetRenderTarget(renderer_, nullptr);
     forgetUnusedTextures();
-    return true;
+    return measured(true);
+}
+
+bool Renderer::holdsBack() {
+    if (framesHeld_ >= longestHold_) {
+        framesHeld_ = 0;
+        return false;
+    }
+    size_t room = UPLOADED_PIXELS_A_FRAME;
+    bool isWaiting = false;
+    for (const Shape& shape : next_) {
+        if (!shape.texture || !isSeen(shape) || shape.bounds().intersected(whole_).empty()) continue;
+        if (const auto found = uploaded_.find(shape.texture);
+            found != uploaded_.end() && found->second.rest.pixels.empty())
+            continue;
+        textures().prepare(*shape.texture);
+        if (shape.texture->isPrepared()) prepared_.insert(shape.texture);
+        isWaiting |=
+            shape.texture->isBeingMade() || room == 0 || !upload(shape.texture, room).rest.pixels.empty();
+    }
+    // The limit is for pictures still being decoded: uploads move on every frame, and end.
+    framesHeld_ = !isWaiting || room < UPLOADED_PIXELS_A_FRAME ? 0 : framesHeld_ + 1;
+    return isWaiting;
 }
 
 Rect Renderer::damage() const {
@@ -96,7 +144,9 @@ Rect Renderer::damage() const {
         last = area;
         for (const Shape& shape : next_) {
             const Rect bounds = withMargin(shape.bounds()).intersected(whole_);
-            if (!shape.texture || bounds.intersected(area).empty() || isPixelForPixel(shape)) continue;
+            if (!shape.texture || !isSeen(shape) || bounds.intersected(area).empty() ||
+                isPixelForPixel(shape))
+                continue;
             if (!area.contains(bounds.origin + Vec2{1, 1}) ||
                 !area.contains({bounds.right() - 1, bounds.top() - 1})) {
                 area = area.united(bounds);
@@ -126,13 +176,16 @@ void Renderer::redraw(Rect area) {
                 blit({shape->state, whole_, Color::WHITE}, strokes_->textureOf({shape, end}), false);
             }
             shape = end - 1;
-        } else if (shape->bounds().intersected(area).empty() || !clipTo(shape->state.clip.value_or(whole_))) {
+        } else if (!isSeen(*shape) || shape->bounds().intersected(area).empty() ||
+                   !clipTo(shape->state.clip.value_or(whole_))) {
             continue;
         } else if (shape->texture) {
             const Uploaded& picture = upload(shape->texture);
             if (picture.texture) blit(*shape, picture.texture.get(), picture.opaque);
+            ++work_.painted;
         } else {
             fill(*shape);
+            ++work_.painted;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -214,26 +267,57 @@ void Renderer::prepare(std::span<const Shape> shapes, const Rect& area,
         if (!shape.texture || uploaded_.contains(shape.texture)) continue;
         if (!shape.bounds().intersected(area).empty() && (!isWanted || isWanted(shape))) {
             textures().prepare(*shape.texture);
+            if (shape.texture->isPrepared()) prepared_.insert(shape.texture);
         }
     }
 }
 
-Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture) {
+Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture, size_t& room) {
     const auto [entry, isNew] = uploaded_.try_emplace(texture);
     Uploaded& picture = entry->second;
     picture.lastDrawn = frame_;
-    if (!isNew) return picture;
+    auto start = std::chrono::steady_clock::now();
+    if (isNew) {
+        Bitmap bitmap = texture->take();
+        work_.waiting += millisecondsSince(std::exchange(start, std::chrono::steady_clock::now()));
+        if (bitmap.pixels.empty()) return picture;
+        picture.opaque = bitmap.opaque;
+        picture.bytes = bitmap.pixels.size() * 4;
+        picture.texture.reset(
+            SDL_CreateTexture(renderer_, bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+        SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+        picture.rest = std::move(bitmap);
+        ++work_.uploads;
+    }
+    Bitmap& rest = picture.rest;
+    if (rest.pixels.empty()) return picture;
 
-    const Bitmap bitmap = texture->take();
-    if (bitmap.pixels.empty()) return picture;
-    picture.opaque = bitmap.opaque;
-    picture.bytes = bitmap.pixels.size() * 4;
-    picture.texture.reset(SDL_CreateTexture(renderer_,
-                                            bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+    const auto rows = int(std::clamp<size_t>(room / rest.width, 1, rest.height - picture.rowsDone));
+    const SDL_Rect band{0, picture.rowsDone, rest.width, rows};
+    SDL_UpdateTexture(picture.texture.get(), &band, &rest.pixels[size_t(picture.rowsDone) * rest.width],
+                      rest.width * 4);
+    const size_t pixels = size_t(rows) * rest.width;
+    room -= std::min(room, pixels);
+    work_.uploadedPixels += pixels;
+    picture.rowsDone += rows;
+    if (picture.rowsDone == rest.height) rest = {};
+    work_.uploading += millisecondsSince(start);
     return picture;
+}
+
+void Renderer::forgetUnwantedPixels() {
+    const auto isWanted = [&](const std::shared_ptr<Texture>& texture) {
+        return std::ranges::find(next_, texture, &Shape::texture) != next_.end() ||
+               (stage().incoming() && std::ranges::find(coming_, texture, &Shape::texture) != coming_.end());
+    };
+    std::erase_if(prepared_, [&](const std::weak_ptr<Texture>& weak) {
+        const auto texture = weak.lock();
+        if (!texture || !texture->isPrepared()) return true;
+        if (isWanted(texture) || texture->isBeingMade()) return false;
+        texture->take();
+        return true;
+    });
 }
 
 void Renderer::forgetUnusedTextures() {
@@ -256,7 +340,7 @@ SDL_Rect Renderer::toPixels(const Rect& rect) const {
 }
 
 Bitmap Renderer::capture() {
-    update();
+    draw(false);
     const SDL_Rect all = toPixels(whole_);
     Bitmap bitmap{all.w, all.h, std::vector<uint32_t>(all.w * all.h), true};
     SDL_SetRenderTarget(renderer_, canvas_.get());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/desktop/StrokeSheet.h"
 #include "engine/resources/Bitmap.h"
@@ -12,12 +13,36 @@ namespace engine {
 /// Keeps a picture of the canvas up to date, redrawing only the part of it that has changed.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Size canvas);
+    /// What the last update cost, for those who measure frames.
+    struct Work {
+        double milliseconds = 0;
+        /// Of those: the display list, with the pictures that come in set going; its comparison with the
+        /// last, which asks for their sizes; waiting for their pixels; and uploading them. The rest is
+        /// painting, which the renderer may put off until the canvas is let go of.
+        double listing = 0, comparing = 0, waiting = 0, uploading = 0;
+        int uploads = 0, painted = 0;
+        size_t uploadedPixels = 0;
+        float redrawnShare = 0;
+        bool heldBack = false;
+    };
 
-    /// Draws the stage; false if it looks as it did last time.
-    bool update();
+    /// In frames, 0.2 s at 60 Hz: a view that opens later than this after the touch would feel slow. After
+    /// it the frame waits.
+    static constexpr int LONGEST_HOLD = 12;
+    /// What a frame uploads at most of the pictures that come in, a band of rows at a time, while it is held
+    /// back for the rest; so that the frame that shows them has time left to paint.
+    static constexpr size_t UPLOADED_PIXELS_A_FRAME = 640 * 568;
+
+    Renderer(SDL_Renderer* renderer, Size canvas, int longestHold = LONGEST_HOLD);
+
+    /// Draws the stage; false if it looks as it did last time. A frame that brings in pictures which
+    /// another thread is still making is held back a while, with the old picture kept, so that no frame
+    /// waits for them.
+    bool update() { return draw(true); }
     SDL_Texture* canvas() const { return canvas_.get(); }
+    /// The stage as it is, with all its pictures.
     Bitmap capture();
+    const Work& lastWork() const { return work_; }
 
 private:
     struct Uploaded {
@@ -25,8 +50,15 @@ private:
         size_t bytes = 0;
         bool opaque = false;
         uint64_t lastDrawn = 0;
+        /// The pixels of a picture uploaded a band of rows at a time, until it is whole.
+        Bitmap rest;
+        int rowsDone = 0;
     };
 
+    bool draw(bool mayHoldBack);
+    /// Uploads what it can of the pictures that the next frame brings in, and tells whether to wait for
+    /// the rest.
+    bool holdsBack();
     /// Has the pictures of those shapes that lie in the area made ahead, all at once, unless they are
     /// uploaded already.
     void prepare(std::span<const Shape> shapes, const Rect& area,
@@ -35,8 +67,15 @@ private:
     void redraw(Rect area);
     void fill(const Shape& shape);
     void blit(const Shape& shape, SDL_Texture* texture, bool opaque);
-    Uploaded& upload(const std::shared_ptr<Texture>& texture);
+    /// At most that many pixels of it this time, unless it is a single row.
+    Uploaded& upload(const std::shared_ptr<Texture>& texture, size_t& room);
+    Uploaded& upload(const std::shared_ptr<Texture>& texture) {
+        size_t all = SIZE_MAX;
+        return upload(texture, all);
+    }
     void forgetUnusedTextures();
+    /// The pixels made ahead for pictures that went before they were shown would stay in memory for good.
+    void forgetUnwantedPixels();
     SDL_Rect toPixels(const Rect& rect) const;
 
     SDL_Renderer* renderer_;
@@ -46,8 +85,12 @@ private:
     /// What the next scene will show, while a transition brings it in.
     DisplayList coming_;
     uint64_t frame_ = 0;
+    const int longestHold_;
+    int framesHeld_ = 0;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
+    std::set<std::weak_ptr<Texture>, std::owner_less<>> prepared_;
     std::optional<StrokeSheet> strokes_;
+    Work work_;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     bool frame(float seconds);
     /// A frame that looks like the last one shows none.
     uint64_t picturesShown() const { return picturesShown_; }
+    const Renderer& renderer() const { return *renderer_; }
 
 private:
     /// Saves as quitting does, with nothing drawn: the display is gone.

@@ -52,6 +52,10 @@ std::function<void()> Texture::makeAhead() {
     return [making = making_] { making->run(); };
 }
 
+bool Texture::isBeingMade() const {
+    return making_ && making_->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 Bitmap Texture::make() {
     const auto making = std::exchange(making_, nullptr);
     if (!making) return source_();

@@ -36,6 +36,8 @@ public:
     /// A picture file that is known to give no pixels: missing, or found damaged once its pixels were made.
     /// It never waits for pixels that are still being made.
     bool isBroken();
+    /// Another thread is making the pixels, or is yet to start on them: taking them now would wait.
+    bool isBeingMade() const;
 
 private:
     struct Making;

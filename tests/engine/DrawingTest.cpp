@@ -1,6 +1,12 @@
+#include <condition_variable>
+#include <future>
+#include <thread>
+
 #include "engine/desktop/Camera.h"
 #include "engine/desktop/Window.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 class DrawingTest : public EngineTest {
@@ -57,6 +63,128 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesThePictureOfAFullRedraw) {
     }
     EXPECT_TRUE(camera.shoot().pixels == engine::Camera().shoot().pixels);
     EXPECT_EQ(colorAt(104, 455), 0u);
+}
+
+/// A renderer of the test's own, whose frames it sees one by one. It holds a frame back for as long as it
+/// takes.
+struct Offscreen {
+    uint32_t shownAt(int x, int y) {
+        uint32_t pixel = 0;
+        const SDL_Rect one{x, 1135 - y, 1, 1};
+        SDL_SetRenderTarget(software.get(), renderer.canvas());
+        SDL_RenderReadPixels(software.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        SDL_SetRenderTarget(software.get(), nullptr);
+        return pixel & 0xFFFFFF;
+    }
+
+    const engine::SdlPtr<SDL_Surface> unseen{
+        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    const engine::SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(unseen.get())};
+    engine::Renderer renderer{software.get(), engine::stage().canvas(), 1 << 30};
+};
+
+TEST_F(DrawingTest, AFrameWaitsForNoPictureThatAnotherThreadIsMaking) {
+    Offscreen offscreen;
+    engine::Renderer& renderer = offscreen.renderer;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    ASSERT_TRUE(renderer.update());
+
+    std::promise<void> made;
+    std::once_flag once;
+    const auto make = [&] { std::call_once(once, [&] { made.set_value(); }); };
+    // A frame that waited for the picture would wait for ever, were it not made in the end anyway.
+    const std::jthread lastResort([&](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+        make();
+    });
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(std::make_shared<engine::Texture>(
+                            [isMade = made.get_future().share()] {
+                                isMade.wait();
+                                return engine::Bitmap{2, 2, std::vector<uint32_t>(4, 0xFFFF0000), true};
+                            },
+                            true),
+                        {{}, {100, 100}});
+    picture->setPosition({50, 50});
+    EXPECT_FALSE(renderer.update());
+    EXPECT_FALSE(renderer.update());
+    EXPECT_TRUE(renderer.lastWork().heldBack);
+    EXPECT_EQ(offscreen.shownAt(50, 50), 0xFFFFFFu) << "the last picture stays meanwhile";
+
+    make();
+    while (!renderer.update()) ASSERT_TRUE(renderer.lastWork().heldBack);
+    EXPECT_EQ(offscreen.shownAt(50, 50), 0xFF0000u);
+}
+
+TEST_F(DrawingTest, PixelsMadeForAPictureThatWentUnshownAreLetGo) {
+    Offscreen offscreen;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    ASSERT_TRUE(offscreen.renderer.update());
+
+    std::promise<void> wanted;
+    const auto texture = std::make_shared<engine::Texture>(
+        [isWanted = wanted.get_future().share()] {
+            isWanted.wait();
+            return engine::Bitmap{2, 2, std::vector<uint32_t>(4, 0xFFFF0000), true};
+        },
+        true);
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(texture, {{}, {100, 100}});
+    EXPECT_FALSE(offscreen.renderer.update());
+    picture->removeFromParent();
+    wanted.set_value();
+    while (texture->isBeingMade()) std::this_thread::yield();
+    ASSERT_TRUE(texture->isPrepared());
+    offscreen.renderer.update();
+    EXPECT_FALSE(texture->isPrepared());
+}
+
+TEST_F(DrawingTest, ALargePictureIsUploadedABandAtATimeAndShownWhole) {
+    Offscreen offscreen;
+    engine::Renderer& renderer = offscreen.renderer;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    ASSERT_TRUE(renderer.update());
+
+    constexpr int WIDTH = 640, HEIGHT = 1136;
+    std::vector<uint32_t> pixels(WIDTH * HEIGHT, 0xFF0000FF);
+    std::fill(pixels.begin(), pixels.begin() + WIDTH, 0xFF00FF00);  // the top row
+    std::fill(pixels.end() - WIDTH, pixels.end(), 0xFFFF0000);      // the bottom row
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(std::make_shared<engine::Texture>(
+                            [&] {
+                                return engine::Bitmap{WIDTH, HEIGHT, pixels, true};
+                            },
+                            true),
+                        {{}, {WIDTH, HEIGHT}});
+
+    int uploadingFrames = 0;
+    for (bool isShown = false; !isShown;) {
+        isShown = renderer.update();
+        EXPECT_LE(renderer.lastWork().uploadedPixels, engine::Renderer::UPLOADED_PIXELS_A_FRAME);
+        uploadingFrames += renderer.lastWork().uploadedPixels > 0;
+    }
+    EXPECT_EQ(uploadingFrames, 2);
+    EXPECT_EQ(offscreen.shownAt(5, HEIGHT - 1), 0x00FF00u);
+    EXPECT_EQ(offscreen.shownAt(5, HEIGHT / 2), 0x0000FFu);
+    EXPECT_EQ(offscreen.shownAt(5, 0), 0xFF0000u);
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenIsNotPainted) {
+    Offscreen offscreen;
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    add<engine::ColorLayer>(scene, Color::CLEAR);
+    Node* faint = add(scene);
+    faint->setOpacity(1);
+    add<engine::ColorLayer>(faint, Color::RED)->setOpacity(100);
+    ASSERT_TRUE(offscreen.renderer.update());
+    EXPECT_EQ(offscreen.renderer.lastWork().painted, 1);
+
+    faint->setOpacity(3);
+    ASSERT_TRUE(offscreen.renderer.update());
+    EXPECT_EQ(offscreen.renderer.lastWork().painted, 2);
+    EXPECT_NE(offscreen.shownAt(5, 5), 0xFFFFFFu);
 }
 
 TEST_F(DrawingTest, TextWrapsAtSpacesOrElseBetweenCharacters) {

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int STARTS = 9;
-constexpr double FRAME = 16.7;
 /// The pictures that happen to be kept differ a little from one round to the next.
 constexpr double MEMORY_SLACK = 2;
 
@@ -78,9 +77,13 @@ void measurePlay(Report& report) {
     report.check("median frame", play.medianFrame, "ms", 2 * floor);
     report.note("  of those that change the picture", play.medianDrawnFrame, "ms");
     report.check("99 % of frames within", play.slowFrame, "ms", FRAME);
+    std::printf("  longer ones, by the view on top: %s\n", play.overlongByView.data());
     report.note("  of those that change the picture", play.slowDrawnFrame, "ms");
     // Two frames at 60 Hz: a hitch that a player would see.
     report.check("slowest frame", play.slowestFrame, "ms", 2 * FRAME);
+    for (const SlowFrame& frame : play.slowest) {
+        if (frame.milliseconds > 0) std::printf("  %6.2f ms  %s\n", frame.milliseconds, frame.what.data());
+    }
     report.check("most ever resident", play.peakMemory, "MB", 128);
     report.note("resident after the whole game", play.memoryAfterFirstRound, "MB");
     report.check("resident after a second round", play.memoryAfterSecondRound, "MB",
