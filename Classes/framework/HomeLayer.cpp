@@ -133,6 +133,7 @@ void HomeLayer::matchCloseUps() {
 
     left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));
     left(FISH)->setVisible(!isGot(ItemType::FISH));
+    left(CLOSE)->setVisible(!isGot(ItemType::SCORE));  // its red cover in the locker's vents
 
     // The lock faces that turn with their pads.
     FrontLocker::showFaces(pointWidgets[0]);

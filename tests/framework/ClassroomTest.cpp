@@ -228,3 +228,56 @@ TEST_F(ClassroomTest, EveryPictureOfALockDrawsItsFacesAfterTheClear) {
     start(clearedGame());
     openEveryPictureWithFaces();
 }
+
+namespace {
+
+/// Things that a view and a close-up of it both draw, and the taps from a wall to each of the two: the
+/// score in the locker's vents, the angler's dream of a rod, the fish in the ring room's bucket.
+const struct DrawnTwice {
+    Moves::Wall wall;
+    std::vector<const char*> toView;
+    std::string inView;
+    std::vector<const char*> toCloseUp;
+    std::string inCloseUp;
+} DRAWN_TWICE[] = {
+    {Moves::Wall::LEFT, {}, "HomeLayer:left/close", {"tv"}, "BackLocker:front/close"},
+    {Moves::Wall::LEFT, {}, "HomeLayer:left/fish", {"boy"}, "BucketStudent:front/fish"},
+    {Moves::Wall::BACK, {"door1", "open", "open"}, "RingRoom:front/fish", {"cat"}, "FeedBucket:front/fish"},
+};
+
+const Flags RING_ROOM_OPEN{used(ItemType::KEY), PIANO_DOOR_UNLOCKED};
+
+}  // namespace
+
+class DrawnTwiceTest : public ClassroomTest {
+protected:
+    /// Holds each close-up to its view, and returns what the views show, one after the other.
+    std::string seenInBoth() {
+        std::string seen;
+        for (const DrawnTwice& each : DRAWN_TWICE) {
+            visit(each.wall);
+            for (const char* name : each.toView) tapOn(name);
+            const bool inView = canSee(each.inView);
+            for (const char* name : each.toCloseUp) tapOn(name);
+            EXPECT_EQ(canSee(each.inCloseUp), inView) << each.inCloseUp;
+            if (inView) seen += (seen.empty() ? "" : " ") + each.inView;
+            backToClassroom();
+        }
+        return seen;
+    }
+};
+
+TEST_F(DrawnTwiceTest, BeforeTheScoreAndTheFishAreTaken) {
+    start(RING_ROOM_OPEN);
+    EXPECT_EQ(seenInBoth(), "HomeLayer:left/close HomeLayer:left/fish");
+}
+
+TEST_F(DrawnTwiceTest, OnceTheScoreIsTakenAndTheFishFed) {
+    start(RING_ROOM_OPEN + Flags{got(ItemType::SCORE), used(ItemType::FISH)});
+    EXPECT_EQ(seenInBoth(), "RingRoom:front/fish");
+}
+
+TEST_F(DrawnTwiceTest, AfterTheClear) {
+    start(clearedGame());
+    EXPECT_EQ(seenInBoth(), "");
+}

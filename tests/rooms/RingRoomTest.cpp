@@ -168,11 +168,14 @@ TEST_F(RingRoomTest, TheFishLuresTheCatAtTheNextTurn) {
     waitForInput();
     EXPECT_EQ(newFlags(), Flags{used(FISH)});
     EXPECT_EQ(pictures(), "fish");
+    back();
+    EXPECT_EQ(pictures(), "fish") << "the room's bucket holds the fish as its close-up does";
 
     takeAWalk();
     EXPECT_EQ(newFlags(), Flags{CAT_LURED});
-    EXPECT_EQ(pictures(), "cat");
+    EXPECT_EQ(pictures(), "fish cat");
     tapOn("cat");
+    EXPECT_EQ(pictures(), "fish cat");
     for (const bool meows : {true, false, true}) {
         tapOn("cat");
         EXPECT_EQ(heard("cat7.mp3"), meows);

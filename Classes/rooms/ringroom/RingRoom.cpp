@@ -35,6 +35,7 @@ void RingRoom::loadLayer() {
     child(ITEM)->setVisible(isShutterUp);
     child(ITEM)->setOpaque(!isGot(ItemType::DUMBBELL));
 
+    child(FISH)->setVisible(isUsed(ItemType::FISH) && !isCleared());
     bucket->setOpaque(isComplete(ConditionType::CAT_LURED) && !isCleared());
     dog->setVisible(isComplete(ConditionType::DOG_LURED) && isUpForGrabs(ItemType::DOG));
     child(IMAGE)->setVisible(isUsed(ItemType::BONE));
