@@ -179,15 +179,23 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
 
 namespace {
 
-/// The animals that a close-up shows in plain sight, and where their wall shows them.
+/// The animals that a close-up shows in plain sight, where their wall shows them, and another close-up that
+/// shows the same spot, if any.
 const struct AnimalInSight {
     Moves::Wall wall;
     const char* onWall;
     std::initializer_list<const char*> path;
     std::string inCloseUp;
+    std::initializer_list<const char*> otherPath = {};
+    const char* inOtherCloseUp = nullptr;
 } ANIMALS_IN_SIGHT[] = {
     {Moves::Wall::FRONT, "HomeLayer:front/open/animal", {"window"}, "Blind:front/animal"},
-    {Moves::Wall::RIGHT, "HomeLayer:right/animal", {"boy"}, "Lever:front/animal"},
+    {Moves::Wall::RIGHT,
+     "HomeLayer:right/animal",
+     {"boy"},
+     "Lever:front/animal",
+     {"door"},
+     "Screen:front/animal"},
     {Moves::Wall::LEFT, "HomeLayer:left/mouse", {"boy", "obj"}, "Bucket:front/mouse"},
 };
 
@@ -198,6 +206,10 @@ TEST_F(ClassroomTest, NoAnimalIsOnTheWallsBeforeTheClear) {
     for (const AnimalInSight& each : ANIMALS_IN_SIGHT) {
         visit(each.wall);
         EXPECT_FALSE(canSee(each.onWall)) << each.onWall;
+        if (!each.inOtherCloseUp) continue;
+        visit(each.wall, each.otherPath);
+        EXPECT_FALSE(canSee(each.inOtherCloseUp)) << each.inOtherCloseUp;
+        backToClassroom();
     }
 }
 
@@ -206,6 +218,15 @@ TEST_F(ClassroomTest, AnAnimalThatACloseUpShowsIsOnItsWallUntilItIsFound) {
     for (const AnimalInSight& each : ANIMALS_IN_SIGHT) {
         visit(each.wall);
         EXPECT_TRUE(canSee(each.onWall)) << each.onWall;
+        const auto seenInTheOtherCloseUp = [&] {
+            visit(each.wall, each.otherPath);
+            const bool isSeen = canSee(each.inOtherCloseUp);
+            backToClassroom();
+            return isSeen;
+        };
+        if (each.inOtherCloseUp) {
+            EXPECT_TRUE(seenInTheOtherCloseUp()) << each.inOtherCloseUp;
+        }
         visit(each.wall, each.path);
         wait(0.1);
         const auto& animal = dynamic_cast<const engine::Widget&>(node(each.inCloseUp));
@@ -215,6 +236,9 @@ TEST_F(ClassroomTest, AnAnimalThatACloseUpShowsIsOnItsWallUntilItIsFound) {
         backToClassroom();
         visit(each.wall);
         EXPECT_FALSE(canSee(each.onWall)) << each.onWall << " is still there once found";
+        if (each.inOtherCloseUp) {
+            EXPECT_FALSE(seenInTheOtherCloseUp()) << each.inOtherCloseUp << " once found";
+        }
     }
     EXPECT_EQ(std::ssize(newFlags()), 2 * std::ssize(ANIMALS_IN_SIGHT)) << "each is got and counted";
 }
