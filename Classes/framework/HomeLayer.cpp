@@ -119,6 +119,7 @@ void HomeLayer::matchCloseUps() {
     front(PHONE)->setVisible(isUsed(ItemType::PHONE));
     front(INC)->setVisible(isUsed(ItemType::INK));
     front(BONUS)->setVisible(isCleared());
+    front(ESCAPE)->setVisible(isCleared());                               // the erasers on the brush writing
     front(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));  // the dog's lead in the locker door
 
     right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));
@@ -129,6 +130,7 @@ void HomeLayer::matchCloseUps() {
     back(REMOTE)->setVisible(isUpForGrabs(ItemType::SECOND_REMOTE));
     back(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
     back(BONUS)->setVisible(isCleared());
+    back(ESCAPE)->setVisible(isCleared());
     back(KEY)->setVisible(PianoDoor::isKeyInLock());
 
     left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));

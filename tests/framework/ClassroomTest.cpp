@@ -44,6 +44,26 @@ protected:
         }
     }
 
+    /// Small things that a close-up shows, and that the wall shows too whenever the close-up does.
+    void expectWallsToShowWhatTheirCloseUpsShow() {
+        const struct {
+            Wall wall;
+            const char* onWall;
+            std::vector<const char*> path;
+            const char* inCloseUp;
+        } things[] = {
+            {Wall::FRONT, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
+            {Wall::BACK, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
+        };
+        for (const auto& [wall, onWall, path, inCloseUp] : things) {
+            visit(wall);
+            const bool isOnWall = canSee(onWall);
+            for (const char* name : path) tapOn(name);
+            EXPECT_EQ(isOnWall, canSee(inCloseUp)) << onWall;
+            backToClassroom();
+        }
+    }
+
     /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
     void setGreyLockersRightPad(const std::string& pad, const std::string& buttons) {
         visit(Wall::FRONT, {"tv", "2"});
@@ -175,6 +195,16 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("FrontLocker:front/bonus/input2"), "123-----1");
     back();
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
+}
+
+TEST_F(ClassroomTest, AWallShowsWhatItsCloseUpsShowInANewGame) {
+    start();
+    expectWallsToShowWhatTheirCloseUpsShow();
+}
+
+TEST_F(ClassroomTest, AWallShowsWhatItsCloseUpsShowAfterTheClear) {
+    start(clearedGame());
+    expectWallsToShowWhatTheirCloseUpsShow();
 }
 
 namespace {
