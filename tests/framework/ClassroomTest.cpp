@@ -54,6 +54,7 @@ protected:
         } things[] = {
             {Wall::FRONT, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
             {Wall::BACK, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
+            {Wall::RIGHT, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
         };
         for (const auto& [wall, onWall, path, inCloseUp] : things) {
             visit(wall);
@@ -153,6 +154,8 @@ TEST_F(ClassroomTest, AWallWritesTheDigitsOfItsLocksAsTheyWereLeft) {
             EXPECT_EQ(digitsOn(face), each.leftAs) << top();
         }
     }
+    visit(Wall::RIGHT, {"locker", "drawer"});  // the tall locker's lock is at the computer's side
+    EXPECT_EQ(digitsOn("PcView:front/locker"), "23112");
 }
 
 TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {
