@@ -124,6 +124,7 @@ void HomeLayer::matchCloseUps() {
 
     right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));
     right(BONUS)->setVisible(isCleared() && !isComplete(ConditionType::BONUS_TALL_LOCKER_SOLVED));
+    right(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));  // behind the computer drawer's window
     right(INPUT)->setVisible(right(OBJ)->isVisible() && !isComplete(ConditionType::EXIT_SOLVED));
 
     back(INC)->setVisible(isUsed(ItemType::INK));

@@ -55,6 +55,7 @@ protected:
             {Wall::FRONT, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
             {Wall::BACK, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
             {Wall::RIGHT, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
+            {Wall::RIGHT, "HomeLayer:right/driver", {"locker"}, "PosterView:front/driver"},
         };
         for (const auto& [wall, onWall, path, inCloseUp] : things) {
             visit(wall);
