@@ -119,7 +119,8 @@ void HomeLayer::matchCloseUps() {
     front(PHONE)->setVisible(isUsed(ItemType::PHONE));
     front(INC)->setVisible(isUsed(ItemType::INK));
     front(BONUS)->setVisible(isCleared());
-    front(ESCAPE)->setVisible(isCleared());                               // the erasers on the brush writing
+    front(ESCAPE)->setVisible(isCleared());         // the erasers on the brush writing
+    front(NET)->setVisible(!isGot(ItemType::NET));  // caught under the vaulting box's lid
     front(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));  // the dog's lead in the locker door
 
     right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));

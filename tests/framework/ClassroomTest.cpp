@@ -53,6 +53,7 @@ protected:
             const char* inCloseUp;
         } things[] = {
             {Wall::FRONT, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
+            {Wall::FRONT, "HomeLayer:front/net", {"box"}, "JumpBox:front/close"},
             {Wall::BACK, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
             {Wall::RIGHT, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
             {Wall::RIGHT, "HomeLayer:right/driver", {"locker"}, "PosterView:front/driver"},
