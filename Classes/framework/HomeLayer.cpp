@@ -119,16 +119,20 @@ void HomeLayer::matchCloseUps() {
     front(PHONE)->setVisible(isUsed(ItemType::PHONE));
     front(INC)->setVisible(isUsed(ItemType::INK));
     front(BONUS)->setVisible(isCleared());
+    front(ESCAPE)->setVisible(isCleared());         // the erasers on the brush writing
+    front(NET)->setVisible(!isGot(ItemType::NET));  // caught under the vaulting box's lid
     front(numbered(CLOSE, 2))->setVisible(isUpForGrabs(ItemType::BONE));  // the dog's lead in the locker door
 
     right(CLOSE)->setVisible(!isComplete(ConditionType::TALL_LOCKER_SOLVED));
     right(BONUS)->setVisible(isCleared() && !isComplete(ConditionType::BONUS_TALL_LOCKER_SOLVED));
+    right(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));  // behind the computer drawer's window
     right(INPUT)->setVisible(right(OBJ)->isVisible() && !isComplete(ConditionType::EXIT_SOLVED));
 
     back(INC)->setVisible(isUsed(ItemType::INK));
     back(REMOTE)->setVisible(isUpForGrabs(ItemType::SECOND_REMOTE));
     back(BOY)->setOpaque(!isComplete(ConditionType::BOY_ON_ROOF));
     back(BONUS)->setVisible(isCleared());
+    back(ESCAPE)->setVisible(isCleared());
     back(KEY)->setVisible(PianoDoor::isKeyInLock());
 
     left(ITEM)->setVisible(isUsed(ItemType::BROOM) && !isGot(ItemType::PHONE));

@@ -44,6 +44,29 @@ protected:
         }
     }
 
+    /// Small things that a close-up shows, and that the wall shows too whenever the close-up does.
+    void expectWallsToShowWhatTheirCloseUpsShow() {
+        const struct {
+            Wall wall;
+            const char* onWall;
+            std::vector<const char*> path;
+            const char* inCloseUp;
+        } things[] = {
+            {Wall::FRONT, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
+            {Wall::FRONT, "HomeLayer:front/net", {"box"}, "JumpBox:front/close"},
+            {Wall::BACK, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
+            {Wall::RIGHT, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
+            {Wall::RIGHT, "HomeLayer:right/driver", {"locker"}, "PosterView:front/driver"},
+        };
+        for (const auto& [wall, onWall, path, inCloseUp] : things) {
+            visit(wall);
+            const bool isOnWall = canSee(onWall);
+            for (const char* name : path) tapOn(name);
+            EXPECT_EQ(isOnWall, canSee(inCloseUp)) << onWall;
+            backToClassroom();
+        }
+    }
+
     /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
     void setGreyLockersRightPad(const std::string& pad, const std::string& buttons) {
         visit(Wall::FRONT, {"tv", "2"});
@@ -133,6 +156,8 @@ TEST_F(ClassroomTest, AWallWritesTheDigitsOfItsLocksAsTheyWereLeft) {
             EXPECT_EQ(digitsOn(face), each.leftAs) << top();
         }
     }
+    visit(Wall::RIGHT, {"locker", "drawer"});  // the tall locker's lock is at the computer's side
+    EXPECT_EQ(digitsOn("PcView:front/locker"), "23112");
 }
 
 TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials) {
@@ -177,17 +202,35 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
 }
 
+TEST_F(ClassroomTest, AWallShowsWhatItsCloseUpsShowInANewGame) {
+    start();
+    expectWallsToShowWhatTheirCloseUpsShow();
+}
+
+TEST_F(ClassroomTest, AWallShowsWhatItsCloseUpsShowAfterTheClear) {
+    start(clearedGame());
+    expectWallsToShowWhatTheirCloseUpsShow();
+}
+
 namespace {
 
-/// The animals that a close-up shows in plain sight, and where their wall shows them.
+/// The animals that a close-up shows in plain sight, where their wall shows them, and another close-up that
+/// shows the same spot, if any.
 const struct AnimalInSight {
     Moves::Wall wall;
     const char* onWall;
     std::initializer_list<const char*> path;
     std::string inCloseUp;
+    std::initializer_list<const char*> otherPath = {};
+    const char* inOtherCloseUp = nullptr;
 } ANIMALS_IN_SIGHT[] = {
     {Moves::Wall::FRONT, "HomeLayer:front/open/animal", {"window"}, "Blind:front/animal"},
-    {Moves::Wall::RIGHT, "HomeLayer:right/animal", {"boy"}, "Lever:front/animal"},
+    {Moves::Wall::RIGHT,
+     "HomeLayer:right/animal",
+     {"boy"},
+     "Lever:front/animal",
+     {"door"},
+     "Screen:front/animal"},
     {Moves::Wall::LEFT, "HomeLayer:left/mouse", {"boy", "obj"}, "Bucket:front/mouse"},
 };
 
@@ -198,6 +241,10 @@ TEST_F(ClassroomTest, NoAnimalIsOnTheWallsBeforeTheClear) {
     for (const AnimalInSight& each : ANIMALS_IN_SIGHT) {
         visit(each.wall);
         EXPECT_FALSE(canSee(each.onWall)) << each.onWall;
+        if (!each.inOtherCloseUp) continue;
+        visit(each.wall, each.otherPath);
+        EXPECT_FALSE(canSee(each.inOtherCloseUp)) << each.inOtherCloseUp;
+        backToClassroom();
     }
 }
 
@@ -206,6 +253,15 @@ TEST_F(ClassroomTest, AnAnimalThatACloseUpShowsIsOnItsWallUntilItIsFound) {
     for (const AnimalInSight& each : ANIMALS_IN_SIGHT) {
         visit(each.wall);
         EXPECT_TRUE(canSee(each.onWall)) << each.onWall;
+        const auto seenInTheOtherCloseUp = [&] {
+            visit(each.wall, each.otherPath);
+            const bool isSeen = canSee(each.inOtherCloseUp);
+            backToClassroom();
+            return isSeen;
+        };
+        if (each.inOtherCloseUp) {
+            EXPECT_TRUE(seenInTheOtherCloseUp()) << each.inOtherCloseUp;
+        }
         visit(each.wall, each.path);
         wait(0.1);
         const auto& animal = dynamic_cast<const engine::Widget&>(node(each.inCloseUp));
@@ -215,6 +271,9 @@ TEST_F(ClassroomTest, AnAnimalThatACloseUpShowsIsOnItsWallUntilItIsFound) {
         backToClassroom();
         visit(each.wall);
         EXPECT_FALSE(canSee(each.onWall)) << each.onWall << " is still there once found";
+        if (each.inOtherCloseUp) {
+            EXPECT_FALSE(seenInTheOtherCloseUp()) << each.inOtherCloseUp << " once found";
+        }
     }
     EXPECT_EQ(std::ssize(newFlags()), 2 * std::ssize(ANIMALS_IN_SIGHT)) << "each is got and counted";
 }

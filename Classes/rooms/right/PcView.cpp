@@ -2,6 +2,7 @@
 
 #include "rooms/right/PcRightInput.h"
 #include "rooms/right/Poster.h"
+#include "rooms/right/PosterView.h"
 
 using namespace ObjectName;
 
@@ -27,6 +28,7 @@ bool PcView::init() {
 void PcView::loadLayer() {
     showFace(page());
     showFace(drawer.picture());
+    PosterView::showLock(child(LOCKER));  // the tall locker's, at the edge
     child(CLOSE)->setVisible(!isGot(ItemType::SCREWDRIVER) && !drawer.isOpen());
     LOCK.releaseOnceSolved(*this, [this] { open(); });
 }

@@ -30,13 +30,17 @@ bool PosterView::init() {
     return present();
 }
 
+void PosterView::showLock(Widget* lock) {
+    lock->setVisible(!(isCleared() ? BONUS_LOCK : LOCK).isSolved());
+    lock->child<Widget>(BONUS)->setVisible(isCleared());
+    DigitPad::showFace<DustClothInput>(lock);
+}
+
 void PosterView::loadLayer() {
     const Lock& lock = isCleared() ? BONUS_LOCK : LOCK;
     lock.releaseOnceSolved(*this, [this] { open(); });
     door.picture()->setVisible(LOCK.isUnlocked());
-    child(INPUT)->setVisible(!lock.isSolved());
-    child(INPUT)->child(BONUS)->setVisible(isCleared());
-    DigitPad::showFace<DustClothInput>(child(INPUT));
+    showLock(child(INPUT));
     PcView::showFace(child(DRAWER));
     child(DRIVER)->setVisible(!isGot(ItemType::SCREWDRIVER));
 }

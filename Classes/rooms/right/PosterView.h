@@ -10,6 +10,9 @@ public:
     static PosterView* create() { return engine::create<PosterView>(); }
     bool init();
     void loadLayer() override;
+    /// Shows a picture of the door's lock while it is to be opened, with the bonus phase's face over the
+    /// first, and the first face's digits as its pad stands.
+    static void showLock(Widget* lock);
 
 private:
     void open() { door.open(); }

@@ -36,6 +36,7 @@ void Screen::loadLayer() {
     door.picture()->setVisible(LOCK.isUnlocked());
     child(INPUT)->setVisible(!LOCK.isSolved() && isComplete(ConditionType::SCREEN_RAISED));
     DigitPad::showFace<ScreenInput>(child(INPUT));
+    child(ANIMAL)->setVisible(isUpForGrabs(ItemType::SQUIRREL));
 }
 
 void Screen::raise() {
