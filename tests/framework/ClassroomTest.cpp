@@ -44,29 +44,6 @@ protected:
         }
     }
 
-    /// Small things that a close-up shows, and that the wall shows too whenever the close-up does.
-    void expectWallsToShowWhatTheirCloseUpsShow() {
-        const struct {
-            Wall wall;
-            const char* onWall;
-            std::vector<const char*> path;
-            const char* inCloseUp;
-        } things[] = {
-            {Wall::FRONT, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
-            {Wall::FRONT, "HomeLayer:front/net", {"box"}, "JumpBox:front/close"},
-            {Wall::BACK, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
-            {Wall::RIGHT, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
-            {Wall::RIGHT, "HomeLayer:right/driver", {"locker"}, "PosterView:front/driver"},
-        };
-        for (const auto& [wall, onWall, path, inCloseUp] : things) {
-            visit(wall);
-            const bool isOnWall = canSee(onWall);
-            for (const char* name : path) tapOn(name);
-            EXPECT_EQ(isOnWall, canSee(inCloseUp)) << onWall;
-            backToClassroom();
-        }
-    }
-
     /// From the classroom: sets the grey locker's right-hand pad and goes back to the locker.
     void setGreyLockersRightPad(const std::string& pad, const std::string& buttons) {
         visit(Wall::FRONT, {"tv", "2"});
@@ -202,16 +179,6 @@ TEST_F(ClassroomTest, AfterTheClearTheWallsShowTheOldAnswersAndTheNewLocksDials)
     EXPECT_EQ(shown("HomeLayer:front/bonus/input2"), "123-----1");
 }
 
-TEST_F(ClassroomTest, AWallShowsWhatItsCloseUpsShowInANewGame) {
-    start();
-    expectWallsToShowWhatTheirCloseUpsShow();
-}
-
-TEST_F(ClassroomTest, AWallShowsWhatItsCloseUpsShowAfterTheClear) {
-    start(clearedGame());
-    expectWallsToShowWhatTheirCloseUpsShow();
-}
-
 namespace {
 
 /// The animals that a close-up shows in plain sight, where their wall shows them, and another close-up that
@@ -291,7 +258,9 @@ TEST_F(ClassroomTest, EveryPictureOfALockDrawsItsFacesAfterTheClear) {
 namespace {
 
 /// Things that a view and a close-up of it both draw, and the taps from a wall to each of the two: the
-/// score in the locker's vents, the angler's dream of a rod, the fish in the ring room's bucket.
+/// erasers on the written sheet, the net under the box's lid, the bonus lock beside the computer, the
+/// screwdriver in its drawer, the score in the locker's vents, the angler's dream of a rod, the fish in the
+/// ring room's bucket.
 const struct DrawnTwice {
     Moves::Wall wall;
     std::vector<const char*> toView;
@@ -299,6 +268,11 @@ const struct DrawnTwice {
     std::vector<const char*> toCloseUp;
     std::string inCloseUp;
 } DRAWN_TWICE[] = {
+    {Moves::Wall::FRONT, {}, "HomeLayer:front/escape", {"desk"}, "Penmanship:front/escape"},
+    {Moves::Wall::FRONT, {}, "HomeLayer:front/net", {"box"}, "JumpBox:front/close"},
+    {Moves::Wall::BACK, {}, "HomeLayer:back/escape", {"desk"}, "Penmanship:front/escape"},
+    {Moves::Wall::RIGHT, {}, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
+    {Moves::Wall::RIGHT, {}, "HomeLayer:right/driver", {"locker"}, "PosterView:front/driver"},
     {Moves::Wall::LEFT, {}, "HomeLayer:left/close", {"tv"}, "BackLocker:front/close"},
     {Moves::Wall::LEFT, {}, "HomeLayer:left/fish", {"boy"}, "BucketStudent:front/fish"},
     {Moves::Wall::BACK, {"door1", "open", "open"}, "RingRoom:front/fish", {"cat"}, "FeedBucket:front/fish"},
@@ -328,15 +302,16 @@ protected:
 
 TEST_F(DrawnTwiceTest, BeforeTheScoreAndTheFishAreTaken) {
     start(RING_ROOM_OPEN);
-    EXPECT_EQ(seenInBoth(), "HomeLayer:left/close HomeLayer:left/fish");
+    EXPECT_EQ(seenInBoth(),
+              "HomeLayer:front/net HomeLayer:right/driver HomeLayer:left/close HomeLayer:left/fish");
 }
 
 TEST_F(DrawnTwiceTest, OnceTheScoreIsTakenAndTheFishFed) {
     start(RING_ROOM_OPEN + Flags{got(ItemType::SCORE), used(ItemType::FISH)});
-    EXPECT_EQ(seenInBoth(), "RingRoom:front/fish");
+    EXPECT_EQ(seenInBoth(), "HomeLayer:front/net HomeLayer:right/driver RingRoom:front/fish");
 }
 
 TEST_F(DrawnTwiceTest, AfterTheClear) {
     start(clearedGame());
-    EXPECT_EQ(seenInBoth(), "");
+    EXPECT_EQ(seenInBoth(), "HomeLayer:front/escape HomeLayer:back/escape HomeLayer:right/bonus");
 }
