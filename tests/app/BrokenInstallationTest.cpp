@@ -95,7 +95,14 @@ int framesOnStage() {
 
 }  // namespace
 
-using BrokenViewTest = GameTest;
+class BrokenViewTest : public GameTest {
+protected:
+    /// Whether the message frame on stage names the file as broken, in English too.
+    bool namesAsBroken(const std::string& name) {
+        return play("show FrameLayer:frame/english\n")
+                   .find("A game file is broken; reinstall the game:\\n" + name) != std::string::npos;
+    }
+};
 
 TEST_F(BrokenViewTest, AViewWhoseSceneFileIsBrokenDoesNotOpenAndIsNamed) {
     start();
@@ -104,9 +111,7 @@ TEST_F(BrokenViewTest, AViewWhoseSceneFileIsBrokenDoesNotOpenAndIsNamed) {
     wait(1);
     EXPECT_EQ(top(), before);
     EXPECT_EQ(takeComplaints("LostView.csb"), 1);
-    EXPECT_NE(play("show FrameLayer:frame/english\n")
-                  .find("A game file is broken; reinstall the game:\\nLostView.csb"),
-              std::string::npos);
+    EXPECT_TRUE(namesAsBroken("LostView.csb"));
     tap("FrameLayer:frame/Yes");
     wait(1);
     back();
@@ -133,9 +138,7 @@ TEST_F(BrokenViewTest, AViewWhosePictureIsFoundBrokenShutsIsNamedOnceAndThenStay
     wait(1);
     EXPECT_EQ(top(), before);
     EXPECT_EQ(takeComplaints("Smudged.png"), 1);
-    EXPECT_NE(play("show FrameLayer:frame/english\n")
-                  .find("A game file is broken; reinstall the game:\\nSmudged.png"),
-              std::string::npos);
+    EXPECT_TRUE(namesAsBroken("Smudged.png"));
     tap("FrameLayer:frame/Yes");
     wait(1);
     ASSERT_EQ(framesOnStage(), 0);
@@ -157,9 +160,7 @@ TEST_F(BrokenViewTest, ADamagedSoundIsNamedOnceAndTheGamePlaysOnWithoutIt) {
         wait(1);
     }
     EXPECT_EQ(framesOnStage(), 1);
-    EXPECT_NE(play("show FrameLayer:frame/english\n")
-                  .find("A game file is broken; reinstall the game:\\n" + std::string(Sound::YES_BTN)),
-              std::string::npos);
+    EXPECT_TRUE(namesAsBroken(Sound::YES_BTN));
     EXPECT_FALSE(heard(Sound::YES_BTN));
     tap("FrameLayer:frame/Yes");
     wait(1);
