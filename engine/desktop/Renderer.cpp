@@ -12,6 +12,8 @@ namespace {
 
 /// Beyond this, the pictures that were drawn longest ago are dropped.
 constexpr size_t TEXTURE_BUDGET = 32 << 20;
+/// A stretched copy that has not been drawn for this many redraws, a second at most, is dropped.
+constexpr uint64_t STRETCHED_KEPT = 60;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -180,8 +182,8 @@ void Renderer::redraw(Rect area) {
                    !clipTo(shape->state.clip.value_or(whole_))) {
             continue;
         } else if (shape->texture) {
-            const Uploaded& picture = upload(shape->texture);
-            if (picture.texture) blit(*shape, picture.texture.get(), picture.opaque);
+            Uploaded& picture = upload(shape->texture);
+            if (picture.texture) blit(*shape, picture.texture.get(), picture.opaque, &picture.stretched);
             ++work_.painted;
         } else {
             fill(*shape);
@@ -221,14 +223,17 @@ void Renderer::fill(const Shape& shape) {
     SDL_RenderFillRects(renderer_, rows.data(), rows.size());
 }
 
-void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque) {
+void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stretched* stretched) {
     const Color color = finalColor(shape);
     const Affine& placed = shape.state.toCanvas;
     const bool isUpright = placed.b == 0 && placed.c == 0 && placed.a > 0 && placed.d > 0;
     const bool isSolid = opaque && isUpright && color.a == OPAQUE;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_SetTextureBlendMode(texture, isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const auto tinted = [&](SDL_Texture* drawn) {
+        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn, color.a);
+        SDL_SetTextureBlendMode(drawn, isSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        return drawn;
+    };
 
     const Size size{shape.rect.size.width * Vec2{placed.a, placed.b}.length(),
                     shape.rect.size.height * Vec2{placed.c, placed.d}.length()};
@@ -241,7 +246,7 @@ void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque) {
 
     if (!isUpright) {
         const double clockwise = -std::atan2(placed.b, placed.a) / RADIANS_PER_DEGREE;
-        SDL_RenderCopyEx(renderer_, texture, nullptr, &target, clockwise, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyEx(renderer_, tinted(texture), nullptr, &target, clockwise, nullptr, SDL_FLIP_NONE);
         return;
     }
 
@@ -258,7 +263,47 @@ void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque) {
     };
     crop(target.x, target.w, source.x, source.w, whole_.right());
     crop(target.y, target.h, source.y, source.h, whole_.top());
-    if (!SDL_RectEmpty(&source)) SDL_RenderCopy(renderer_, texture, &source, &target);
+    if (SDL_RectEmpty(&source) || SDL_RectEmpty(&target)) return;
+    if (SDL_Texture* copy = stretched && (source.w != target.w || source.h != target.h)
+                                ? stretchedCopy(texture, opaque, source, target, *stretched)
+                                : nullptr) {
+        SDL_RenderCopy(renderer_, tinted(copy), nullptr, &target);
+    } else {
+        work_.stretched += source.w != target.w || source.h != target.h;
+        SDL_RenderCopy(renderer_, tinted(texture), &source, &target);
+    }
+}
+
+SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
+                                     const SDL_Rect& target, Stretched& stretched) {
+    const SDL_Rect& was = stretched.source;
+    const bool isSame = was.x == source.x && was.y == source.y && was.w == source.w && was.h == source.h &&
+                        stretched.width == target.w && stretched.height == target.h;
+    if (!isSame) {
+        // A picture that grows or shrinks is drawn at a new size in each frame, and copying it would only
+        // add to the cost.
+        stretched = {nullptr, source, target.w, target.h, frame_};
+        return nullptr;
+    }
+    stretched.lastDrawn = frame_;
+    if (stretched.texture) return stretched.texture.get();
+
+    stretched.texture.reset(SDL_CreateTexture(renderer_,
+                                              opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, target.w, target.h));
+    if (!stretched.texture) return nullptr;
+    ++work_.stretched;
+    // Each target has a clip of its own.
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, stretched.texture.get());
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, OPAQUE);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    return stretched.texture.get();
 }
 
 void Renderer::prepare(std::span<const Shape> shapes, const Rect& area,
@@ -322,13 +367,20 @@ void Renderer::forgetUnwantedPixels() {
 
 void Renderer::forgetUnusedTextures() {
     std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
+    const auto bytesOf = [](const Uploaded& picture) {
+        const Stretched& stretched = picture.stretched;
+        return picture.bytes + (stretched.texture ? size_t(stretched.width) * stretched.height * 4 : 0);
+    };
     size_t total = 0;
-    for (const auto& [texture, picture] : uploaded_) total += picture.bytes;
+    for (auto& [texture, picture] : uploaded_) {
+        if (picture.stretched.lastDrawn + STRETCHED_KEPT < frame_) picture.stretched = {};
+        total += bytesOf(picture);
+    }
     while (total > TEXTURE_BUDGET) {
         const auto oldest =
             std::ranges::min_element(uploaded_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
         if (oldest->second.lastDrawn == frame_) return;
-        total -= oldest->second.bytes;
+        total -= bytesOf(oldest->second);
         uploaded_.erase(oldest);
     }
 }

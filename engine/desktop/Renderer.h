@@ -21,6 +21,8 @@ public:
         /// painting, which the renderer may put off until the canvas is let go of.
         double listing = 0, comparing = 0, waiting = 0, uploading = 0;
         int uploads = 0, painted = 0;
+        /// Pictures drawn at another size than their own, which the software renderer makes anew each time.
+        int stretched = 0;
         size_t uploadedPixels = 0;
         float redrawnShare = 0;
         bool heldBack = false;
@@ -45,6 +47,17 @@ public:
     const Work& lastWork() const { return work_; }
 
 private:
+    /// A picture at the size that it is drawn, made once it is drawn at that size a second time: the
+    /// software renderer would stretch it again in every frame that passes over it, which costs more than
+    /// all the rest of a frame.
+    struct Stretched {
+        SdlPtr<SDL_Texture> texture;
+        /// The part of the picture that it holds, and how large it is drawn.
+        SDL_Rect source{};
+        int width = 0, height = 0;
+        uint64_t lastDrawn = 0;
+    };
+
     struct Uploaded {
         SdlPtr<SDL_Texture> texture;
         size_t bytes = 0;
@@ -53,6 +66,7 @@ private:
         /// The pixels of a picture uploaded a band of rows at a time, until it is whole.
         Bitmap rest;
         int rowsDone = 0;
+        Stretched stretched;
     };
 
     bool draw(bool mayHoldBack);
@@ -66,7 +80,10 @@ private:
     Rect damage() const;
     void redraw(Rect area);
     void fill(const Shape& shape);
-    void blit(const Shape& shape, SDL_Texture* texture, bool opaque);
+    void blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stretched* stretched = nullptr);
+    /// The picture's part already stretched to that size, or null the first time that it is drawn so.
+    SDL_Texture* stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
+                               const SDL_Rect& target, Stretched& stretched);
     /// At most that many pixels of it this time, unless it is a single row.
     Uploaded& upload(const std::shared_ptr<Texture>& texture, size_t& room);
     Uploaded& upload(const std::shared_ptr<Texture>& texture) {

@@ -187,6 +187,37 @@ TEST_F(DrawingTest, WhatCannotBeSeenIsNotPainted) {
     EXPECT_NE(offscreen.shownAt(5, 5), 0xFFFFFFu);
 }
 
+TEST_F(DrawingTest, APictureDrawnAgainAtTheSameSizeIsNotStretchedAgain) {
+    Offscreen offscreen;
+    engine::Renderer& renderer = offscreen.renderer;
+    std::vector<uint32_t> pixels(16 * 16);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | uint32_t(i * 0x010203u);
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(std::make_shared<engine::Texture>([&] {
+                            return engine::Bitmap{16, 16, pixels, false};
+                        }),
+                        {{}, {16, 16}});
+    picture->setPosition({320, 568});
+    picture->setScale(17.5);
+    // A shade over all of the canvas that changes in every frame, so that every frame paints the picture.
+    auto* shade = add<engine::ColorLayer>(scene, Color::BLACK);
+
+    const auto stretchedIn = [&](int opacity) {
+        shade->setOpacity(opacity);
+        EXPECT_TRUE(renderer.update());
+        return renderer.lastWork().stretched;
+    };
+    EXPECT_EQ(stretchedIn(10), 1) << "drawn at a new size";
+    EXPECT_EQ(stretchedIn(20), 1) << "the same size again: kept from now on";
+    EXPECT_EQ(stretchedIn(30), 0);
+    EXPECT_EQ(stretchedIn(40), 0);
+    EXPECT_TRUE(renderer.capture().pixels == engine::Camera().shoot().pixels) << "as if stretched anew";
+
+    picture->setScale(12);
+    EXPECT_EQ(stretchedIn(50), 1);
+    EXPECT_TRUE(renderer.capture().pixels == engine::Camera().shoot().pixels);
+}
+
 TEST_F(DrawingTest, TextWrapsAtSpacesOrElseBetweenCharacters) {
     const engine::Font font{30};
     const std::vector<std::u32string> expected{U"last ", U"bell", U"放学铃", U"响了"};

@@ -82,11 +82,12 @@ std::string describe(const char* moment, float secondsIn, const std::string& top
     std::snprintf(text, sizeof text,
                   "%s, %.1f s in; %s %s; %.1f ms in the window, of which drawing %.1f%s: listing %.1f, "
                   "comparing %.1f, waiting %.1f, uploading %.1f (%d pictures, %.2f Mpx), painting %.1f "
-                  "(%d shapes, %.0f %% of the canvas)",
+                  "(%d shapes, %d stretched, %.0f %% of the canvas)",
                   moment, secondsIn, top.c_str(), opened ? "opened" : "on top", frameMilliseconds,
                   drawing.milliseconds, drawing.heldBack ? ", held back" : "", drawing.listing,
                   drawing.comparing, drawing.waiting, drawing.uploading, drawing.uploads,
-                  drawing.uploadedPixels / 1e6, painting, drawing.painted, 100 * drawing.redrawnShare);
+                  drawing.uploadedPixels / 1e6, painting, drawing.painted, drawing.stretched,
+                  100 * drawing.redrawnShare);
     return text;
 }
 
