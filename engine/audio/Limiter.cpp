@@ -22,16 +22,26 @@ size_t framesIn(float seconds, int rate) {
 
 }  // namespace
 
-float Limiter::Average::next(float value, size_t frame) {
-    values[frame % values.size()] = value;
-    return std::accumulate(values.begin(), values.end(), 0.f) / static_cast<float>(values.size());
+void Limiter::Ring::put(float value, size_t frame) {
+    float& slot = values_[frame % values_.size()];
+    ones_ = ones_ - (slot == 1) + (value == 1);
+    slot = value;
+}
+
+float Limiter::Ring::lowest() const {
+    return ones_ == values_.size() ? 1 : *std::ranges::min_element(values_);
+}
+
+float Limiter::Ring::average() const {
+    if (ones_ == values_.size()) return 1;
+    return std::accumulate(values_.begin(), values_.end(), 0.f) / static_cast<float>(values_.size());
 }
 
 Limiter::Limiter(int rate, int channels)
     : channels_(static_cast<size_t>(channels)),
       release_(std::exp(-1 / (RELEASE_SECONDS * static_cast<float>(rate)))),
       delayed_(2 * (framesIn(SMOOTHING_SECONDS, rate) - 1) * channels_),
-      needed_(latency() + 1, 1),
+      needed_(latency() + 1),
       once_(framesIn(SMOOTHING_SECONDS, rate)),
       twice_(framesIn(SMOOTHING_SECONDS, rate)) {}
 
@@ -44,17 +54,18 @@ float Limiter::gainFor(std::span<const float> frame) const {
 void Limiter::process(std::span<float> samples) {
     for (size_t first = 0; first + channels_ <= samples.size(); first += channels_, ++frames_) {
         const std::span frame = samples.subspan(first, channels_);
-        needed_[frames_ % needed_.size()] = gainFor(frame);
+        needed_.put(gainFor(frame), frames_);
         // In goes this frame, and out the one that came in a look-ahead ago.
         const auto slot = delayed_.begin() + static_cast<std::ptrdiff_t>(frames_ % latency() * channels_);
         std::swap_ranges(frame.begin(), frame.end(), slot);
 
-        const float lowest = *std::ranges::min_element(needed_);
-        cut_ = std::max(1 - lowest, cut_ * release_);
+        cut_ = std::max(1 - needed_.lowest(), cut_ * release_);
         if (cut_ < NO_CUT) cut_ = 0;
         // Each gain averaged into this one was asked for while the frame going out waited, and so is low
         // enough.
-        const float gain = twice_.next(once_.next(1 - cut_, frames_), frames_);
+        once_.put(1 - cut_, frames_);
+        twice_.put(once_.average(), frames_);
+        const float gain = twice_.average();
         for (float& sample : frame) sample *= gain;
     }
 }

@@ -22,11 +22,18 @@ public:
     size_t latency() const { return delayed_.size() / channels_; }
 
 private:
-    /// A running average over a ring of values.
-    struct Average {
-        explicit Average(size_t length) : values(length, 1) {}
-        float next(float value, size_t frame);
-        std::vector<float> values;
+    /// A ring of the latest gains. They are all 1 unless a peak is near, and then nothing needs looking at:
+    /// sound that is not limited costs next to nothing.
+    class Ring {
+    public:
+        explicit Ring(size_t length) : values_(length, 1), ones_(length) {}
+        void put(float value, size_t frame);
+        float lowest() const;
+        float average() const;
+
+    private:
+        std::vector<float> values_;
+        size_t ones_;
     };
 
     float gainFor(std::span<const float> frame) const;
@@ -37,11 +44,11 @@ private:
     std::vector<float> delayed_;
     // For each frame from the one going out to the one coming in, the largest gain that keeps it under the
     // ceiling.
-    std::vector<float> needed_;
+    Ring needed_;
     float cut_ = 0;  // How far under full the gain is, before it is averaged.
     // Averaged twice, a drop in gain becomes an S-shaped bend.
-    Average once_;
-    Average twice_;
+    Ring once_;
+    Ring twice_;
 };
 
 }  // namespace engine
