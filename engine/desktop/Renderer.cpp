@@ -201,7 +201,12 @@ void Renderer::fill(const Shape& shape) {
     const SDL_Rect box = toPixels(shape.bounds().intersected(whole_));
     const Stencil& stencil = shape.state.stencil;
     if (stencil.corners.empty()) {
-        if (!SDL_RectEmpty(&box)) SDL_RenderFillRect(renderer_, &box);
+        if (SDL_RectEmpty(&box)) return;
+        if (color.a == OPAQUE) {
+            SDL_RenderFillRect(renderer_, &box);
+        } else {
+            shade(box, color);
+        }
         return;
     }
 
@@ -221,6 +226,30 @@ void Renderer::fill(const Shape& shape) {
         }
     }
     SDL_RenderFillRects(renderer_, rows.data(), rows.size());
+}
+
+void Renderer::shade(const SDL_Rect& box, Color color) {
+    constexpr int STRIP_ROWS = 64;
+    const int width = int(whole_.size.width);
+    if (!shadeStrip_) {
+        shadeStrip_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                            width, STRIP_ROWS));
+        if (!shadeStrip_) return (void)SDL_RenderFillRect(renderer_, &box);
+        SDL_SetTextureBlendMode(shadeStrip_.get(), SDL_BLENDMODE_BLEND);
+    }
+    // Coloured by its pixels rather than by a colour mod, which would send it down the slow way again.
+    if (const Color tint{color.r, color.g, color.b, OPAQUE}; shadeStripColor_ != tint) {
+        const std::vector<uint32_t> pixels(size_t(width) * STRIP_ROWS,
+                                           uint32_t(tint.r) << 16 | uint32_t(tint.g) << 8 | tint.b);
+        SDL_UpdateTexture(shadeStrip_.get(), nullptr, pixels.data(), width * 4);
+        shadeStripColor_ = tint;
+    }
+    SDL_SetTextureAlphaMod(shadeStrip_.get(), color.a);
+    for (int y = box.y; y < box.y + box.h; y += STRIP_ROWS) {
+        const SDL_Rect part{0, 0, box.w, std::min(STRIP_ROWS, box.y + box.h - y)};
+        const SDL_Rect target{box.x, y, part.w, part.h};
+        SDL_RenderCopy(renderer_, shadeStrip_.get(), &part, &target);
+    }
 }
 
 void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stretched* stretched) {

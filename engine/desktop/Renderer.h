@@ -80,6 +80,9 @@ private:
     Rect damage() const;
     void redraw(Rect area);
     void fill(const Shape& shape);
+    /// A see-through rectangle, blended as strips of a picture of its colour: the software renderer blends
+    /// a picture three times as fast as it fills a rectangle.
+    void shade(const SDL_Rect& box, Color color);
     void blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stretched* stretched = nullptr);
     /// The picture's part already stretched to that size, or null the first time that it is drawn so.
     SDL_Texture* stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
@@ -107,6 +110,8 @@ private:
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
     std::set<std::weak_ptr<Texture>, std::owner_less<>> prepared_;
     std::optional<StrokeSheet> strokes_;
+    SdlPtr<SDL_Texture> shadeStrip_;
+    std::optional<Color> shadeStripColor_;
     Work work_;
 };
 

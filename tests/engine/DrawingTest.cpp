@@ -218,6 +218,25 @@ TEST_F(DrawingTest, APictureDrawnAgainAtTheSameSizeIsNotStretchedAgain) {
     EXPECT_TRUE(renderer.capture().pixels == engine::Camera().shoot().pixels);
 }
 
+TEST_F(DrawingTest, ASeeThroughFillBlendsAllOfItsAreaInItsColour) {
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    auto* shade = add<engine::ColorLayer>(scene, Color{0, 0, 255, 255});
+    shade->setOpacity(128);
+    const auto isEverywhere = [&](uint32_t expected) {
+        for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {320, 600}, {0, 1135}, {639, 1135}}) {
+            const uint32_t found = colorAt(x, y);
+            for (const int shift : {0, 8, 16}) {
+                if (std::abs(int(found >> shift & 0xFF) - int(expected >> shift & 0xFF)) > 1) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(isEverywhere(0x7F7FFF));
+    shade->setFill(Color{255, 0, 0, 255});
+    shade->setOpacity(64);
+    EXPECT_TRUE(isEverywhere(0xFFBFBF)) << "in its new colour";
+}
+
 TEST_F(DrawingTest, TextWrapsAtSpacesOrElseBetweenCharacters) {
     const engine::Font font{30};
     const std::vector<std::u32string> expected{U"last ", U"bell", U"放学铃", U"响了"};
