@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-/// Beyond this, the pictures that were drawn longest ago are dropped.
-constexpr size_t TEXTURE_BUDGET = 32 << 20;
 /// A stretched copy that has not been drawn for this many redraws, a second at most, is dropped.
 constexpr uint64_t STRETCHED_KEPT = 60;
 
@@ -56,12 +54,13 @@ std::optional<std::pair<float, float>> crossing(const std::vector<Vec2>& corners
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Size canvas, int longestHold)
+Renderer::Renderer(SDL_Renderer* renderer, Size canvas, int longestHold, size_t budget)
     : renderer_(renderer),
       whole_{{}, canvas},
       canvas_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, canvas.width,
                                 canvas.height)),
-      longestHold_(longestHold) {
+      longestHold_(longestHold),
+      budget_(budget) {
     SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
 }
 
@@ -357,10 +356,14 @@ Renderer::Uploaded& Renderer::upload(const std::shared_ptr<Texture>& texture, si
         if (bitmap.pixels.empty()) return picture;
         picture.opaque = bitmap.opaque;
         picture.bytes = bitmap.pixels.size() * 4;
+        // Room is made before the new picture comes, or a scene's pictures would all be held beside the
+        // last scene's until the end of the frame.
+        keepWithinBudget();
         picture.texture.reset(
             SDL_CreateTexture(renderer_, bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                               SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
         SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+        work_.heldBytes = std::max(work_.heldBytes, heldBytes());
         picture.rest = std::move(bitmap);
         ++work_.uploads;
     }
@@ -395,23 +398,27 @@ void Renderer::forgetUnwantedPixels() {
 }
 
 void Renderer::forgetUnusedTextures() {
-    std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
-    const auto bytesOf = [](const Uploaded& picture) {
-        const Stretched& stretched = picture.stretched;
-        return picture.bytes + (stretched.texture ? size_t(stretched.width) * stretched.height * 4 : 0);
-    };
-    size_t total = 0;
     for (auto& [texture, picture] : uploaded_) {
         if (picture.stretched.lastDrawn + STRETCHED_KEPT < frame_) picture.stretched = {};
-        total += bytesOf(picture);
     }
-    while (total > TEXTURE_BUDGET) {
+    keepWithinBudget();
+}
+
+void Renderer::keepWithinBudget() {
+    std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
+    for (size_t held = heldBytes(); held > budget_;) {
         const auto oldest =
             std::ranges::min_element(uploaded_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
         if (oldest->second.lastDrawn == frame_) return;
-        total -= bytesOf(oldest->second);
+        held -= oldest->second.bytesHeld();
         uploaded_.erase(oldest);
     }
+}
+
+size_t Renderer::heldBytes() const {
+    size_t total = 0;
+    for (const auto& [texture, picture] : uploaded_) total += picture.bytesHeld();
+    return total;
 }
 
 SDL_Rect Renderer::toPixels(const Rect& rect) const {

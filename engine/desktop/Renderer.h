@@ -21,6 +21,8 @@ public:
         /// painting, which the renderer may put off until the canvas is let go of.
         double listing = 0, comparing = 0, waiting = 0, uploading = 0;
         int uploads = 0, painted = 0;
+        /// The most that the uploaded pictures took at once.
+        size_t heldBytes = 0;
         /// Pictures drawn at another size than their own, which the software renderer makes anew each time.
         int stretched = 0;
         size_t uploadedPixels = 0;
@@ -35,7 +37,12 @@ public:
     /// back for the rest; so that the frame that shows them has time left to paint.
     static constexpr size_t UPLOADED_PIXELS_A_FRAME = 640 * 568;
 
-    Renderer(SDL_Renderer* renderer, Size canvas, int longestHold = LONGEST_HOLD);
+    /// What the pictures uploaded may take at most, but for those that the last frame drew: beyond it, those
+    /// drawn longest ago are dropped.
+    static constexpr size_t TEXTURE_BUDGET = 32 << 20;
+
+    Renderer(SDL_Renderer* renderer, Size canvas, int longestHold = LONGEST_HOLD,
+             size_t budget = TEXTURE_BUDGET);
 
     /// Draws the stage; false if it looks as it did last time. A frame that brings in pictures which
     /// another thread is still making is held back a while, with the old picture kept, so that no frame
@@ -67,6 +74,10 @@ private:
         Bitmap rest;
         int rowsDone = 0;
         Stretched stretched;
+
+        size_t bytesHeld() const {
+            return bytes + (stretched.texture ? size_t(stretched.width) * stretched.height * 4 : 0);
+        }
     };
 
     bool draw(bool mayHoldBack);
@@ -94,6 +105,9 @@ private:
         return upload(texture, all);
     }
     void forgetUnusedTextures();
+    /// Drops the pictures drawn longest ago, but none that the last frame drew, until they fit the budget.
+    void keepWithinBudget();
+    size_t heldBytes() const;
     /// The pixels made ahead for pictures that went before they were shown would stay in memory for good.
     void forgetUnwantedPixels();
     SDL_Rect toPixels(const Rect& rect) const;
@@ -106,6 +120,7 @@ private:
     DisplayList coming_;
     uint64_t frame_ = 0;
     const int longestHold_;
+    const size_t budget_;
     int framesHeld_ = 0;
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
     std::set<std::weak_ptr<Texture>, std::owner_less<>> prepared_;

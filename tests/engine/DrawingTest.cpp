@@ -237,6 +237,40 @@ TEST_F(DrawingTest, ASeeThroughFillBlendsAllOfItsAreaInItsColour) {
     EXPECT_TRUE(isEverywhere(0xFFBFBF)) << "in its new colour";
 }
 
+TEST_F(DrawingTest, PicturesThatComeInTakeThePlaceOfThoseNotDrawnLately) {
+    constexpr int SIDE = 256;
+    constexpr size_t PICTURE = SIDE * SIDE * 4;
+    const engine::SdlPtr<SDL_Surface> unseen{
+        SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    const engine::SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(unseen.get())};
+    engine::Renderer renderer{software.get(), engine::stage().canvas(), 1 << 30, 2 * PICTURE};
+    add<engine::ColorLayer>(scene, Color::WHITE);
+    Node* shown = nullptr;
+    const auto show = [&](std::initializer_list<uint32_t> colors) {
+        if (shown) shown->removeFromParent();
+        shown = add(scene);
+        float x = 0;
+        for (const uint32_t color : colors) {
+            auto* picture = add<engine::Sprite>(shown);
+            picture->setTexture(
+                std::make_shared<engine::Texture>([=] {
+                    return engine::Bitmap{SIDE, SIDE, std::vector<uint32_t>(SIDE * SIDE, color), true};
+                }),
+                {{}, {SIDE, SIDE}});
+            picture->setPosition({x += SIDE, 300});
+        }
+        size_t held = 0;
+        for (bool isShown = false; !isShown;) {
+            isShown = renderer.update();
+            held = std::max(held, renderer.lastWork().heldBytes);
+        }
+        return held;
+    };
+    EXPECT_EQ(show({0xFFFF0000, 0xFF00FF00}), 2 * PICTURE);
+    show({});
+    EXPECT_EQ(show({0xFF0000FF, 0xFFFFFF00}), 2 * PICTURE) << "the first two made room as the others came";
+}
+
 TEST_F(DrawingTest, TextWrapsAtSpacesOrElseBetweenCharacters) {
     const engine::Font font{30};
     const std::vector<std::u32string> expected{U"last ", U"bell", U"放学铃", U"响了"};
