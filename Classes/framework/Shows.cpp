@@ -46,14 +46,6 @@ void blink(Node* node, float seconds) {
     node->run(forever(sequence(delay(seconds), toggleVisibility())));
 }
 
-Gradual rollUp(float seconds) {
-    return std::make_unique<engine::Tween>(seconds, [](Node& node) {
-        return [&node, from = node.scale()](float progress) {
-            node.setScale({from.x, from.y * (1 - pulled(progress))});
-        };
-    });
-}
-
 Gradual riseOut(float seconds) {
     return std::make_unique<engine::Tween>(seconds, [](Node& node) {
         return [&node, from = node.position(), height = node.boundsInParent().size.height](float progress) {

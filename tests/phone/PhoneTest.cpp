@@ -245,15 +245,6 @@ TEST_F(PhoneTest, TheDumbbellComesOutOnlyOnceTheShutterIsUp) {
     const engine::Node& shutter = node("GameAction2:frame/close");
     const engine::Node& dumbbell = node("GameAction2:item");
     const engine::Rect shut = shutter.boundsOnCanvas();
-    // Where any of the shutter is painted, on the canvas.
-    const auto drawn = [&] {
-        engine::DisplayList shapes;
-        housing.draw(shapes, {.toCanvas = housing.parent()->toCanvas()});
-        engine::Rect all;
-        for (const engine::Shape& shape : shapes)
-            all = all.size.width ? all.united(shape.bounds()) : shape.bounds();
-        return all;
-    };
     waitUntil("the shutter to rise", [&] { return !shutterUp.isTransparent(); });
     for (float foot = shut.origin.y; !shutterUp.isOpaque(); player->frame()) {
         EXPECT_FALSE(canSee("GameAction2:item"));
@@ -262,11 +253,11 @@ TEST_F(PhoneTest, TheDumbbellComesOutOnlyOnceTheShutterIsUp) {
         EXPECT_GE(now.origin.y, foot) << "the shutter came down again";
         EXPECT_NEAR(now.size.height, shut.size.height, 0.5)
             << "the shutter is squashed instead of rising whole";
-        EXPECT_LE(drawn().top(), shut.top() + 0.5) << "the shutter shows above its lintel";
+        EXPECT_LE(paintedArea(housing).top(), shut.top() + 0.5) << "the shutter shows above its lintel";
         foot = now.origin.y;
     }
     EXPECT_NEAR(shutter.boundsOnCanvas().origin.y, shut.top(), 1) << "the shutter is not all the way up";
-    EXPECT_LE(drawn().size.height, 0.5) << "the shutter still shows once it is up";
+    EXPECT_LE(paintedArea(housing).size.height, 0.5) << "the shutter still shows once it is up";
 
     const engine::Vec2 inTheStall = dumbbell.boundsOnCanvas().centre();
     wait(1);
