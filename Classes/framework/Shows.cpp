@@ -9,6 +9,12 @@ namespace {
 
 constexpr int STARS_Z = 100;
 
+/// How far a spring has pulled a thing along its way: fast at first, and slowing to the end.
+float pulled(float progress) {
+    const float left = 1 - progress;
+    return 1 - left * left;
+}
+
 }  // namespace
 
 void playSteps(Node& owner, size_t count, float length, const std::function<void(size_t)>& begin,
@@ -40,11 +46,10 @@ void blink(Node* node, float seconds) {
     node->run(forever(sequence(delay(seconds), toggleVisibility())));
 }
 
-Gradual rollUp(float seconds) {
+Gradual riseOut(float seconds) {
     return std::make_unique<engine::Tween>(seconds, [](Node& node) {
-        return [&node, from = node.scale()](float progress) {
-            const float left = 1 - progress;
-            node.setScale({from.x, from.y * left * left});
+        return [&node, from = node.position(), height = node.boundsInParent().size.height](float progress) {
+            node.setPosition({from.x, from.y + height * pulled(progress)});
         };
     });
 }

@@ -28,9 +28,9 @@ void repeatEvery(Node& owner, float seconds, const Callback& show);
 /// Turns the node on and off for ever.
 void blink(Node* node, float seconds);
 
-/// Winds a blind or a shutter up into its roller, which lies on the node's anchor: its height shrinks to
-/// nothing, fast at first, as a spring would pull it.
-Gradual rollUp(float seconds);
+/// Raises a shutter or a screen whole by its own height, fast at first as a spring would pull it, into a
+/// housing that hides it: a `window` node around it.
+Gradual riseOut(float seconds);
 
 /// A burst of stars, which is gone after two seconds.
 void addStars(Node& owner, Vec2 position, float scale);

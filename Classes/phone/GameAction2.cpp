@@ -11,7 +11,7 @@ constexpr Vec2 INTO_THE_STALL{78, 95};
 
 bool GameAction2::init() {
     if (!loadOverlay(LAYER_NAME, 1)) return false;
-    rootNode->child(ObjectName::CLOSE)->run(sequence(delay(3), rollUp(1)));
+    rootNode->child(ObjectName::FRAME)->child(ObjectName::CLOSE)->run(sequence(delay(3), riseOut(1)));
     rootNode->child(ObjectName::OBJ)->run(sequence(delay(3), fadeIn(1), after(1, [this] { close(); })));
     rollOutDumbbell();
     return true;

@@ -4,6 +4,7 @@
 #include "engine/resources/Files.h"
 #include "engine/resources/SceneFormat.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -29,6 +30,7 @@ Sprite* makeNode(const NodeRecord& record) {
         case Kind::Bar: return make<LoadingBar>();
         case Kind::Slider: return make<Slider>();
         case Kind::Scroll: return make<ScrollView>();
+        case Kind::Window: return make<Window>();
         case Kind::Image: break;
     }
     return make<Widget>();

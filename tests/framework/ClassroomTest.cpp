@@ -259,8 +259,8 @@ namespace {
 
 /// Things that a view and a close-up of it both draw, and the taps from a wall to each of the two: the
 /// erasers on the written sheet, the net under the box's lid, the bonus lock beside the computer, the
-/// screwdriver in its drawer, the score in the locker's vents, the angler's dream of a rod, the fish in the
-/// ring room's bucket.
+/// screwdriver in its drawer, the score in the locker's vents, its undone padlock, the angler's dream of a
+/// rod, the fish in the ring room's bucket.
 const struct DrawnTwice {
     Moves::Wall wall;
     std::vector<const char*> toView;
@@ -274,6 +274,8 @@ const struct DrawnTwice {
     {Moves::Wall::RIGHT, {}, "HomeLayer:right/bonus", {"locker", "drawer"}, "PcView:front/locker/bonus"},
     {Moves::Wall::RIGHT, {}, "HomeLayer:right/driver", {"locker"}, "PosterView:front/driver"},
     {Moves::Wall::LEFT, {}, "HomeLayer:left/close", {"tv"}, "BackLocker:front/close"},
+    {Moves::Wall::LEFT, {}, "HomeLayer:left/key", {"tv"}, "BackLocker:front/key"},
+    {Moves::Wall::LEFT, {}, "HomeLayer:left/key", {"board"}, "SetSquareView:front/key"},
     {Moves::Wall::LEFT, {}, "HomeLayer:left/fish", {"boy"}, "BucketStudent:front/fish"},
     {Moves::Wall::BACK, {"door1", "open", "open"}, "RingRoom:front/fish", {"cat"}, "FeedBucket:front/fish"},
 };
@@ -309,6 +311,13 @@ TEST_F(DrawnTwiceTest, BeforeTheScoreAndTheFishAreTaken) {
 TEST_F(DrawnTwiceTest, OnceTheScoreIsTakenAndTheFishFed) {
     start(RING_ROOM_OPEN + Flags{got(ItemType::SCORE), used(ItemType::FISH)});
     EXPECT_EQ(seenInBoth(), "HomeLayer:front/net HomeLayer:right/driver RingRoom:front/fish");
+}
+
+TEST_F(DrawnTwiceTest, OnceThePadlockOfTheChalkIsUndone) {
+    start(RING_ROOM_OPEN + Flags{BACK_LOCKER_2_SOLVED, BACK_LOCKER_2_UNLOCKED});
+    EXPECT_EQ(seenInBoth(),
+              "HomeLayer:front/net HomeLayer:right/driver HomeLayer:left/close HomeLayer:left/key "
+              "HomeLayer:left/key HomeLayer:left/fish");
 }
 
 TEST_F(DrawnTwiceTest, AfterTheClear) {

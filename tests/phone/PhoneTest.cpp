@@ -241,19 +241,23 @@ TEST_F(PhoneTest, EachRewardPlaysOnceAndOneAtATime) {
 TEST_F(PhoneTest, TheDumbbellComesOutOnlyOnceTheShutterIsUp) {
     openPhone(UNLOCKED + Flags{PADDLE_GAME_WON});
     const engine::Node& shutterUp = node("GameAction2:obj");
-    const engine::Node& shutter = node("GameAction2:close");
+    const engine::Node& housing = node("GameAction2:frame");
+    const engine::Node& shutter = node("GameAction2:frame/close");
     const engine::Node& dumbbell = node("GameAction2:item");
     const engine::Rect shut = shutter.boundsOnCanvas();
     waitUntil("the shutter to rise", [&] { return !shutterUp.isTransparent(); });
     for (float foot = shut.origin.y; !shutterUp.isOpaque(); player->frame()) {
         EXPECT_FALSE(canSee("GameAction2:item"));
-        EXPECT_TRUE(canSee("GameAction2:close")) << "the shutter fades instead of rising";
+        EXPECT_TRUE(canSee("GameAction2:frame/close")) << "the shutter fades instead of rising";
         const engine::Rect now = shutter.boundsOnCanvas();
         EXPECT_GE(now.origin.y, foot) << "the shutter came down again";
-        EXPECT_NEAR(now.top(), shut.top(), 0.5) << "the shutter left its lintel";
+        EXPECT_NEAR(now.size.height, shut.size.height, 0.5)
+            << "the shutter is squashed instead of rising whole";
+        EXPECT_LE(paintedArea(housing).top(), shut.top() + 0.5) << "the shutter shows above its lintel";
         foot = now.origin.y;
     }
     EXPECT_NEAR(shutter.boundsOnCanvas().origin.y, shut.top(), 1) << "the shutter is not all the way up";
+    EXPECT_LE(paintedArea(housing).size.height, 0.5) << "the shutter still shows once it is up";
 
     const engine::Vec2 inTheStall = dumbbell.boundsOnCanvas().centre();
     wait(1);

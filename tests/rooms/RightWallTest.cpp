@@ -195,18 +195,24 @@ TEST_F(RightWall, TheThrownLeverStaysDownWhileTheScreenRollsUp) {
     }
     ASSERT_EQ(top(), "Screen");
 
-    const engine::Node& blind = node("Screen:front/obj");
-    const float roller = blind.boundsOnCanvas().top();
-    float foot = blind.boundsOnCanvas().origin.y;
+    const engine::Node& window = node("Screen:front/frame");
+    const engine::Node& blind = node("Screen:front/frame/obj");
+    const engine::Rect lowered = blind.boundsOnCanvas();
+    float foot = lowered.origin.y;
+    engine::Rect shown;
     for (; top() == "Screen"; player->frame()) {
         EXPECT_FALSE(canSee("Screen:front/lever")) << "the lever is drawn up again";
         EXPECT_TRUE(canSee("Screen:front/down"));
         const engine::Rect now = blind.boundsOnCanvas();
         EXPECT_GE(now.origin.y, foot) << "the screen's foot went down again";
-        EXPECT_NEAR(now.top(), roller, 0.5) << "the screen left its roller";
+        EXPECT_NEAR(now.size.height, lowered.size.height, 0.5)
+            << "the screen is squashed instead of rising whole";
+        shown = paintedArea(window);
+        EXPECT_LE(shown.top(), window.boundsOnCanvas().top() + 0.5) << "the screen shows above its case";
         foot = now.origin.y;
     }
-    EXPECT_NEAR(foot, roller, 1) << "the screen is not wound up";
+    EXPECT_NEAR(foot, lowered.top(), 1) << "the screen is not wound up";
+    EXPECT_LE(shown.size.height, 0.5) << "the screen still shows once it is up";
     ASSERT_EQ(top(), "Lever");
     EXPECT_FALSE(canSee("Lever:front/lever"));
 }

@@ -30,6 +30,15 @@ bool GameTest::canSee(const std::string& target) const {
     return true;
 }
 
+engine::Rect GameTest::paintedArea(const engine::Node& node) {
+    engine::DisplayList shapes;
+    node.draw(shapes, {.toCanvas = node.parent()->toCanvas()});
+    engine::Rect all;
+    for (const engine::Shape& shape : shapes)
+        all = all.size.width ? all.united(shape.bounds()) : shape.bounds();
+    return all;
+}
+
 std::string GameTest::digitsOn(const std::string& target) const {
     std::string digits;
     for (const auto& child : node(target).children()) {

@@ -48,10 +48,11 @@ void BackLocker::showFaces(Node* picture) {
 }
 
 void BackLocker::showSecondDoorsFace(Node* picture) {
-    // Of the second door's two pads, only the bonus phase's shows its dials.
+    // The main game's pad shows only whether its padlock is undone; the bonus phase's dials take its place.
     Node* face = picture->child(numbered(INPUT, 2));
     DialPad::showFace<BackLockerInput3>(face, 3, 3);
     face->setVisible(isCleared());
+    picture->child(KEY)->setVisible(RIGHT_LOCK.isSolved() && !isCleared());
 }
 
 void BackLocker::loadLayer() {

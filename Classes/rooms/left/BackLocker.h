@@ -10,9 +10,10 @@ public:
     static BackLocker* create() { return engine::create<BackLocker>(); }
     bool init();
     void loadLayer() override;
-    /// Shows the doors' lock faces, "input1" and "input2", on a picture of the locker, which must hold both.
+    /// Shows the doors' lock faces, "input1", "key" and "input2", on a picture of the locker, which must hold
+    /// them.
     static void showFaces(Node* picture);
-    /// Shows the second door's face alone, on a picture that has only it.
+    /// Shows the second door's faces, "key" and "input2", alone, on a picture that has only them.
     static void showSecondDoorsFace(Node* picture);
 
 private:

@@ -27,7 +27,7 @@ bool Screen::init() {
 }
 
 void Screen::loadLayer() {
-    child(OBJ)->setOpaque(!isComplete(ConditionType::SCREEN_RAISED));
+    screen()->setOpaque(!isComplete(ConditionType::SCREEN_RAISED));
     child(LEVER)->setVisible(!isComplete(ConditionType::LEVER_PULLED));
     child(DOWN)->setVisible(isComplete(ConditionType::LEVER_PULLED));
     if (isComplete(ConditionType::LEVER_PULLED) && !isComplete(ConditionType::SCREEN_RAISED)) raise();
@@ -42,7 +42,7 @@ void Screen::loadLayer() {
 void Screen::raise() {
     complete(ConditionType::SCREEN_RAISED);
     ignoreInput(2);
-    child(OBJ)->run(sequence(delay(1), together(fadeOut(1), rollUp(1))));
+    screen()->run(sequence(delay(1), together(fadeOut(1), riseOut(1))));
     run(after(1, [this] { close(); }));
 }
 

@@ -14,6 +14,8 @@ public:
 private:
     void close() { leaveAfter(2); }
     void open() { door.open(); }
+    /// The screen's cloth, in the window under its case.
+    Widget* screen() const { return child<engine::Node>(ObjectName::FRAME)->child<Widget>(ObjectName::OBJ); }
     /// Shows the screen going up, and goes back.
     void raise();
     /// Walks through the door into the light.
