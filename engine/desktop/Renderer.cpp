@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+/// Below this, in pixels, a faded see-through picture costs less blended at once than in three steps.
+constexpr int FADED_AREA = 64 * 64;
 /// A stretched copy that has not been drawn for this many redraws, a second at most, is dropped.
 constexpr uint64_t STRETCHED_KEPT = 60;
 
@@ -292,14 +294,43 @@ void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stret
     crop(target.x, target.w, source.x, source.w, whole_.right());
     crop(target.y, target.h, source.y, source.h, whole_.top());
     if (SDL_RectEmpty(&source) || SDL_RectEmpty(&target)) return;
-    if (SDL_Texture* copy = stretched && (source.w != target.w || source.h != target.h)
+    const bool isFaded = !opaque && color.a < OPAQUE && color.r == 255 && color.g == 255 && color.b == 255 &&
+                         target.w * target.h >= FADED_AREA;
+    const auto copy = [&](SDL_Texture* drawn, const SDL_Rect* part) {
+        if (isFaded) return blendFaded(tinted(drawn), part, target, color.a);
+        SDL_RenderCopy(renderer_, tinted(drawn), part, &target);
+    };
+    if (SDL_Texture* made = stretched && (source.w != target.w || source.h != target.h)
                                 ? stretchedCopy(texture, opaque, source, target, *stretched)
                                 : nullptr) {
-        SDL_RenderCopy(renderer_, tinted(copy), nullptr, &target);
+        copy(made, nullptr);
     } else {
         work_.stretched += source.w != target.w || source.h != target.h;
-        SDL_RenderCopy(renderer_, tinted(texture), &source, &target);
+        copy(texture, &source);
     }
+}
+
+void Renderer::blendFaded(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target,
+                          uint8_t alpha) {
+    SDL_Rect clip{}, area{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_Rect whole = toPixels(whole_);
+    if (!SDL_IntersectRect(&target, SDL_RectEmpty(&clip) ? &whole : &clip, &area)) return;
+    if (!aside_) {
+        aside_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
+        if (!aside_) return (void)SDL_RenderCopy(renderer_, texture, source, &target);
+        SDL_SetTextureBlendMode(aside_.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, aside_.get());
+    SDL_RenderCopy(renderer_, canvas_.get(), &area, &area);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetTextureAlphaMod(texture, OPAQUE);
+    SDL_RenderCopy(renderer_, texture, source, &target);
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    SDL_SetTextureAlphaMod(aside_.get(), alpha);
+    SDL_RenderCopy(renderer_, aside_.get(), &area, &area);
 }
 
 SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,

@@ -95,6 +95,10 @@ private:
     /// a picture three times as fast as it fills a rectangle.
     void shade(const SDL_Rect& box, Color color);
     void blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stretched* stretched = nullptr);
+    /// A picture with see-through pixels, faded. The software renderer blends that a pixel at a time, four
+    /// times as slowly as a picture that is only see-through or only faded; so what lies under it is set
+    /// aside, the picture blended onto that, and the result faded over the canvas, which comes to the same.
+    void blendFaded(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, uint8_t alpha);
     /// The picture's part already stretched to that size, or null the first time that it is drawn so.
     SDL_Texture* stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
                                const SDL_Rect& target, Stretched& stretched);
@@ -126,6 +130,8 @@ private:
     std::set<std::weak_ptr<Texture>, std::owner_less<>> prepared_;
     std::optional<StrokeSheet> strokes_;
     SdlPtr<SDL_Texture> shadeStrip_;
+    /// Where a faded picture is blended before it is faded over the canvas.
+    SdlPtr<SDL_Texture> aside_;
     std::optional<Color> shadeStripColor_;
     Work work_;
 };

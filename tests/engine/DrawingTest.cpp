@@ -237,6 +237,44 @@ TEST_F(DrawingTest, ASeeThroughFillBlendsAllOfItsAreaInItsColour) {
     EXPECT_TRUE(isEverywhere(0xFFBFBF)) << "in its new colour";
 }
 
+TEST_F(DrawingTest, AFadedSeeThroughPictureBlendsAsEachOfItsPixelsSays) {
+    add<engine::ColorLayer>(scene, Color{0, 128, 255, 255});
+    constexpr int SIDE = 128;
+    std::vector<uint32_t> pixels(SIDE * SIDE);
+    for (int i = 0; i < SIDE * SIDE; ++i) pixels[i] = i % SIDE < SIDE / 2 ? 0x80FF0000 : 0xFF00FF00;
+    auto* picture = add<engine::Sprite>(scene);
+    picture->setTexture(std::make_shared<engine::Texture>([&] {
+                            return engine::Bitmap{SIDE, SIDE, pixels, false};
+                        }),
+                        {{}, {SIDE, SIDE}});
+    picture->setPosition({200, 300});
+    picture->setOpacity(100);
+
+    const auto blended = [](uint32_t under, uint32_t over, float share) {
+        uint32_t pixel = 0;
+        for (const int shift : {0, 8, 16}) {
+            const float mixed =
+                float(under >> shift & 0xFF) * (1 - share) + float(over >> shift & 0xFF) * share;
+            pixel |= uint32_t(std::lround(mixed)) << shift;
+        }
+        return pixel;
+    };
+    const auto isNear = [](uint32_t found, uint32_t expected) {
+        for (const int shift : {0, 8, 16}) {
+            if (std::abs(int(found >> shift & 0xFF) - int(expected >> shift & 0xFF)) > 2) return false;
+        }
+        return true;
+    };
+    const float faded = 100 / 255.f;
+    // From its bottom left corner, the left half see-through red, the right half green.
+    EXPECT_TRUE(isNear(colorAt(230, 350), blended(0x0080FF, 0xFF0000, faded * 128 / 255)))
+        << std::hex << colorAt(230, 350);
+    EXPECT_TRUE(isNear(colorAt(300, 350), blended(0x0080FF, 0x00FF00, faded)))
+        << std::hex << colorAt(300, 350);
+    EXPECT_EQ(colorAt(190, 350), 0x0080FFu) << "nothing beside it";
+    EXPECT_EQ(colorAt(300, 440), 0x0080FFu) << "nothing above it";
+}
+
 TEST_F(DrawingTest, PicturesThatComeInTakeThePlaceOfThoseNotDrawnLately) {
     constexpr int SIDE = 256;
     constexpr size_t PICTURE = SIDE * SIDE * 4;
