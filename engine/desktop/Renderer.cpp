@@ -294,8 +294,8 @@ void Renderer::blit(const Shape& shape, SDL_Texture* texture, bool opaque, Stret
     crop(target.x, target.w, source.x, source.w, whole_.right());
     crop(target.y, target.h, source.y, source.h, whole_.top());
     if (SDL_RectEmpty(&source) || SDL_RectEmpty(&target)) return;
-    const bool isFaded = !opaque && color.a < OPAQUE && color.r == 255 && color.g == 255 && color.b == 255 &&
-                         target.w * target.h >= FADED_AREA;
+    const bool isTinted = Color{color.r, color.g, color.b, OPAQUE} != Color::WHITE;
+    const bool isFaded = !opaque && color.a < OPAQUE && !isTinted && target.w * target.h >= FADED_AREA;
     const auto copy = [&](SDL_Texture* drawn, const SDL_Rect* part) {
         if (isFaded) return blendFaded(tinted(drawn), part, target, color.a);
         SDL_RenderCopy(renderer_, tinted(drawn), part, &target);
@@ -322,23 +322,20 @@ void Renderer::blendFaded(SDL_Texture* texture, const SDL_Rect* source, const SD
         if (!aside_) return (void)SDL_RenderCopy(renderer_, texture, source, &target);
         SDL_SetTextureBlendMode(aside_.get(), SDL_BLENDMODE_BLEND);
     }
-    SDL_SetRenderTarget(renderer_, aside_.get());
-    SDL_RenderCopy(renderer_, canvas_.get(), &area, &area);
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetTextureAlphaMod(texture, OPAQUE);
-    SDL_RenderCopy(renderer_, texture, source, &target);
-    SDL_SetRenderTarget(renderer_, canvas_.get());
-    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    drawOn(aside_.get(), [&] {
+        SDL_RenderCopy(renderer_, canvas_.get(), &area, &area);
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_SetTextureAlphaMod(texture, OPAQUE);
+        SDL_RenderCopy(renderer_, texture, source, &target);
+    });
     SDL_SetTextureAlphaMod(aside_.get(), alpha);
     SDL_RenderCopy(renderer_, aside_.get(), &area, &area);
 }
 
 SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
                                      const SDL_Rect& target, Stretched& stretched) {
-    const SDL_Rect& was = stretched.source;
-    const bool isSame = was.x == source.x && was.y == source.y && was.w == source.w && was.h == source.h &&
-                        stretched.width == target.w && stretched.height == target.h;
-    if (!isSame) {
+    if (!SDL_RectEquals(&stretched.source, &source) || stretched.width != target.w ||
+        stretched.height != target.h) {
         // A picture that grows or shrinks is drawn at a new size in each frame, and copying it would only
         // add to the cost.
         stretched = {nullptr, source, target.w, target.h, frame_};
@@ -352,17 +349,23 @@ SDL_Texture* Renderer::stretchedCopy(SDL_Texture* texture, bool opaque, const SD
                                               SDL_TEXTUREACCESS_TARGET, target.w, target.h));
     if (!stretched.texture) return nullptr;
     ++work_.stretched;
-    // Each target has a clip of its own.
+    drawOn(stretched.texture.get(), [&] {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, OPAQUE);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    });
+    return stretched.texture.get();
+}
+
+void Renderer::drawOn(SDL_Texture* target, const std::function<void()>& draw) {
+    // Each target has a clip of its own, and the canvas's is lost on the way.
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_SetRenderTarget(renderer_, stretched.texture.get());
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, OPAQUE);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    draw();
     SDL_SetRenderTarget(renderer_, canvas_.get());
     SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
-    return stretched.texture.get();
 }
 
 void Renderer::prepare(std::span<const Shape> shapes, const Rect& area,

@@ -99,6 +99,8 @@ private:
     /// times as slowly as a picture that is only see-through or only faded; so what lies under it is set
     /// aside, the picture blended onto that, and the result faded over the canvas, which comes to the same.
     void blendFaded(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, uint8_t alpha);
+    /// Draws on another texture than the canvas, and comes back to the canvas as it was.
+    void drawOn(SDL_Texture* target, const std::function<void()>& draw);
     /// The picture's part already stretched to that size, or null the first time that it is drawn so.
     SDL_Texture* stretchedCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
                                const SDL_Rect& target, Stretched& stretched);
