@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real window with real mouse events: title, tutorial, a pick-up, close, start again; then each way
 # out of the game, a disk that takes no large file, and the box of a game that refuses to start.
-# Usage: xvfb-run real_window.sh BUILD_FOLDER. It waits for what the game logs and saves, never for the clock.
+# Usage: real_window.sh BUILD_FOLDER. It waits for what the game logs and saves, never for the clock. Each run
+# has X servers of its own, whose numbers the servers pick themselves, so that runs side by side never share
+# one (a run kills one of its servers on the way).
 set -euo pipefail
 
 build=$1
@@ -25,6 +27,16 @@ eventually() {
   done
   fail "$*"
 }
+
+# own_display: an X server for this run alone, its process in $server and its display in DISPLAY.
+own_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  server=$!
+  eventually [ -s "$work/display" ]
+  export DISPLAY=:$(cat "$work/display")
+}
+own_display
 
 # Wider than the canvas, so that the mouse has to be mapped past a bar: half size, from x = 140.
 # start [COMMAND...]: the game, run by COMMAND if one is given, its log to $stderr or else the file.
@@ -139,11 +151,11 @@ done
 
 # A display of its own, since it is killed.
 fresh_save lost-display
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" 2>/dev/null &
-server=$!
-eventually [ -s "$work/display" ]
-DISPLAY=:$(cat "$work/display") play_a_little
+shared=$DISPLAY
+own_display
+play_a_little
 kill "$server"
+export DISPLAY=$shared
 wait "$game" && status=0 || status=$?
 [ "$status" = 1 ] || fail "losing the display must end the game with 1"
 saved_as_a_quit_does "a lost display"
