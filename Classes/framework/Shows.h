@@ -29,7 +29,7 @@ void repeatEvery(Node& owner, float seconds, const Callback& show);
 void blink(Node* node, float seconds);
 
 /// Raises a shutter or a screen whole by its own height, fast at first as a spring would pull it, into a
-/// housing that hides it: a `window` node around it.
+/// housing that hides it: an `opening` node around it.
 Gradual riseOut(float seconds);
 
 /// A burst of stars, which is gone after two seconds.

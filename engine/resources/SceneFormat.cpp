@@ -70,7 +70,7 @@ struct Reader {
     void operator()(uint8_t& value) { value = word(255); }
     void operator()(bool& value) { value = word(1); }
     void operator()(NodeRecord::Kind& kind) {
-        kind = static_cast<NodeRecord::Kind>(word(static_cast<uint32_t>(NodeRecord::Kind::Window)));
+        kind = static_cast<NodeRecord::Kind>(word(static_cast<uint32_t>(NodeRecord::Kind::Opening)));
     }
     void operator()(float& value) {
         value = std::bit_cast<float>(word());

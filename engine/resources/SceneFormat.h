@@ -11,7 +11,7 @@ namespace engine {
 
 /// One node of a scene file, as the scene compiler writes it and the loader reads it.
 struct NodeRecord {
-    enum class Kind : uint8_t { Paint, Image, Button, Text, Bar, Slider, Scroll, Window };
+    enum class Kind : uint8_t { Paint, Image, Button, Text, Bar, Slider, Scroll, Opening };
 
     Kind kind = Kind::Image;
     std::string name;

@@ -4,7 +4,7 @@
 #include "engine/resources/Files.h"
 #include "engine/resources/SceneFormat.h"
 #include "engine/resources/TextureCache.h"
-#include "engine/scene/Window.h"
+#include "engine/scene/Opening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -30,7 +30,7 @@ Sprite* makeNode(const NodeRecord& record) {
         case Kind::Bar: return make<LoadingBar>();
         case Kind::Slider: return make<Slider>();
         case Kind::Scroll: return make<ScrollView>();
-        case Kind::Window: return make<Window>();
+        case Kind::Opening: return make<Opening>();
         case Kind::Image: break;
     }
     return make<Widget>();

@@ -195,7 +195,7 @@ TEST_F(RightWall, TheThrownLeverStaysDownWhileTheScreenRollsUp) {
     }
     ASSERT_EQ(top(), "Screen");
 
-    const engine::Node& window = node("Screen:front/frame");
+    const engine::Node& opening = node("Screen:front/frame");
     const engine::Node& blind = node("Screen:front/frame/obj");
     const engine::Rect lowered = blind.boundsOnCanvas();
     float foot = lowered.origin.y;
@@ -207,8 +207,8 @@ TEST_F(RightWall, TheThrownLeverStaysDownWhileTheScreenRollsUp) {
         EXPECT_GE(now.origin.y, foot) << "the screen's foot went down again";
         EXPECT_NEAR(now.size.height, lowered.size.height, 0.5)
             << "the screen is squashed instead of rising whole";
-        shown = paintedArea(window);
-        EXPECT_LE(shown.top(), window.boundsOnCanvas().top() + 0.5) << "the screen shows above its case";
+        shown = paintedArea(opening);
+        EXPECT_LE(shown.top(), opening.boundsOnCanvas().top() + 0.5) << "the screen shows above its case";
         foot = now.origin.y;
     }
     EXPECT_NEAR(foot, lowered.top(), 1) << "the screen is not wound up";

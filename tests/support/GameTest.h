@@ -19,7 +19,7 @@ protected:
     engine::Node& node(const std::string& target) const { return player->node(target); }
     /// Whether the node and all its parents are visible, and none of them is transparent.
     bool canSee(const std::string& target) const;
-    /// Where the node and its children are painted on the canvas, as the windows among them let them show.
+    /// Where the node and its children are painted on the canvas, as the openings among them let them show.
     static engine::Rect paintedArea(const engine::Node& node);
     /// The texts of the node's children one after the other, such as the digits of a lock face.
     std::string digitsOn(const std::string& target) const;

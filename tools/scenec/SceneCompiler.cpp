@@ -42,7 +42,7 @@ Kind kindOf(pugi::xml_node element) {
     if (std::string_view(element.name()) == "text") return Kind::Text;
     static const std::map<std::string, Kind> KINDS = {{"image", Kind::Image},   {"button", Kind::Button},
                                                       {"bar", Kind::Bar},       {"slider", Kind::Slider},
-                                                      {"scroll", Kind::Scroll}, {"window", Kind::Window}};
+                                                      {"scroll", Kind::Scroll}, {"opening", Kind::Opening}};
     const auto found = KINDS.find(element.attribute("data-kind").as_string("image"));
     if (found == KINDS.end()) throw faultIn(element, "unknown data-kind");
     return found->second;

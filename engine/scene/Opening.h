@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// Shows itself and its children only inside its own area, as a frame shows what moves behind it.
-class Window : public Sprite {
+/// Shows itself and its children only inside its own area, as an opening in a wall shows what moves behind
+/// it.
+class Opening : public Sprite {
 protected:
     void adjust(DrawState& state) const override {
         const Rect area = state.toCanvas(Rect{{}, size()});
