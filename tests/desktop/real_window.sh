@@ -2,8 +2,8 @@
 # Plays the real window with real mouse events: title, tutorial, a pick-up, close, start again; then each way
 # out of the game, a disk that takes no large file, and the box of a game that refuses to start.
 # Usage: real_window.sh BUILD_FOLDER. It waits for what the game logs and saves, never for the clock. Each run
-# has X servers of its own, whose numbers the servers pick themselves, so that runs side by side never share
-# one (a run kills one of its servers on the way).
+# has X servers of its own, so that runs side by side never share one (a run kills one of its servers on the
+# way).
 set -euo pipefail
 
 build=$1
@@ -13,9 +13,15 @@ export ASAN_OPTIONS=detect_leaks=0  # the X libraries keep what they allocate
 save=$work/lastbell
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 
+# What the run says goes out here, also from a command whose own output is thrown away.
+exec 9>&1
+
 fail() {
-  echo "FAILED: $*"
-  tail -n 20 "$work/log"
+  {
+    echo "FAILED: $*"
+    tail -n 20 "$work/log" 2>/dev/null || true
+    for words in "$work"/x-server-*; do [ -s "$words" ] && echo "${words##*/}:" && tail -n 5 "$words"; done
+  } >&9
   exit 1
 }
 
@@ -28,14 +34,30 @@ eventually() {
   fail "$*"
 }
 
-# own_display: an X server for this run alone, its process in $server and its display in DISPLAY.
+gone() { ! ps -o stat= -p "$1" | grep -qv Z; }
+
+# own_display: an X server for this run alone, its process in $server and its display in DISPLAY. It takes
+# the first number from 99 on that no server holds: Xvfb ends at once on a number in use, which it finds out
+# as it binds the number's socket, so two runs cannot both take it. A server is ready once it has written its
+# number, and it is taken for ours only once it answers.
 own_display() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  server=$!
-  eventually [ -s "$work/display" ]
-  export DISPLAY=:$(cat "$work/display")
+  local number
+  for number in $(seq 99 299); do
+    rm -f "$work/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/x-server-$number" &
+    server=$!
+    eventually ready_or_gone "$server"
+    if [ -s "$work/display" ]; then
+      DISPLAY=:$number xdotool getdisplaygeometry >/dev/null || fail "the X server on :$number does not answer"
+      export DISPLAY=:$number
+      return
+    fi
+    wait "$server" || true
+    rm "$work/x-server-$number"
+  done
+  fail "no X server would start on any number from 99 to 299"
 }
+ready_or_gone() { [ -s "$work/display" ] || gone "$1"; }
 own_display
 
 # Wider than the canvas, so that the mouse has to be mapped past a bar: half size, from x = 140.
@@ -43,11 +65,11 @@ own_display
 start() {
   (cd / && exec "$@" "$build/lastbell") 2>"${stderr:-$work/log}" &
   game=$!
-  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
+  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$game" | head -n 1) ||
+    fail "the game's window must show"
   xdotool windowsize --sync "$window" 600 568
 }
 
-gone() { ! ps -o stat= -p "$1" | grep -qv Z; }
 logged() { grep -c -- "$1" "$work/log" || true; }
 has_logged() { [ "$(logged "$1")" -ge "${2:-1}" ]; }
 saved() { grep -qsx "$2" "$save/$1"; }
