@@ -20,6 +20,7 @@ fail() {
   {
     echo "FAILED: $*"
     tail -n 20 "$work/log" 2>/dev/null || true
+    tail -n 5 "$work/x-servers" 2>/dev/null || true
     for words in "$work"/x-server-*; do [ -s "$words" ] && echo "${words##*/}:" && tail -n 5 "$words"; done
   } >&9
   exit 1
@@ -36,26 +37,30 @@ eventually() {
 
 gone() { ! ps -o stat= -p "$1" | grep -qv Z; }
 
-# own_display: an X server for this run alone, its process in $server and its display in DISPLAY. It takes
-# the first number from 99 on that no server holds: Xvfb ends at once on a number in use, which it finds out
-# as it binds the number's socket, so two runs cannot both take it. A server is ready once it has written its
-# number, and it is taken for ours only once it answers.
+# own_display: an X server for this run alone, its process in $server and its display in DISPLAY, with a cookie
+# of the run's own. It takes the first number from 99 on that can be the run's: Xvfb ends at once on a number
+# whose socket another server holds, so that two runs cannot both take one, and a server is the run's once it
+# has written its number and answered with the cookie.
 own_display() {
   local number
   for number in $(seq 99 299); do
     rm -f "$work/display"
-    Xvfb ":$number" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/x-server-$number" &
+    xauth -q -f "$work/xauthority" add ":$number" . "$(mcookie)"
+    Xvfb ":$number" -displayfd 3 -auth "$work/xauthority" -screen 0 1280x800x24 -nolisten tcp \
+      3>"$work/display" 2>"$work/x-server-$number" &
     server=$!
     eventually ready_or_gone "$server"
-    if [ -s "$work/display" ]; then
-      DISPLAY=:$number xdotool getdisplaygeometry >/dev/null || fail "the X server on :$number does not answer"
-      export DISPLAY=:$number
+    if [ -s "$work/display" ] &&
+      XAUTHORITY=$work/xauthority DISPLAY=:$number xdotool getdisplaygeometry >/dev/null 2>&1; then
+      export DISPLAY=:$number XAUTHORITY=$work/xauthority
       return
     fi
+    kill "$server" 2>/dev/null || true
     wait "$server" || true
+    echo ":$number is not the run's: $(grep -v '^(EE) *$' "$work/x-server-$number" | tail -n 1)" >>"$work/x-servers"
     rm "$work/x-server-$number"
   done
-  fail "no X server would start on any number from 99 to 299"
+  fail "no X server would be the run's on any number from 99 to 299"
 }
 ready_or_gone() { [ -s "$work/display" ] || gone "$1"; }
 own_display
